@@ -1,0 +1,65 @@
+#include "base/Files.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace kanvix {
+
+Result<QByteArray> ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return CannotFind(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return CannotRead(path, file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return CannotRead(path, file.errorString());
+    return bytes;
+}
+
+Status WriteFile(const QString& path, const QByteArray& bytes)
+{
+    // commit() alone reports success for a file that a full disk cut short.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
+        return {};
+    return CannotWrite(QFileInfo(path).fileName(), file.errorString());
+}
+
+Status WriteImage(const QString& path, const QImage& image, const char* format, int quality)
+{
+    QBuffer buffer;
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    if (!writer.write(image))
+        return CannotWrite(QFileInfo(path).fileName(), writer.errorString());
+    return WriteFile(path, buffer.data());
+}
+
+Status CopyFileContent(const QString& source, const QString& target)
+{
+    const Result<QByteArray> bytes = ReadFile(source);
+    if (!bytes)
+        return CannotWrite(QFileInfo(target).fileName(), bytes.Error());
+    return WriteFile(target, *bytes);
+}
+
+bool IsPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\')
+           && !name.contains(QChar::Null);
+}
+
+bool RemoveDirRecursive(const QString& path)
+{
+    // A trailing slash would make the link test look at the link's target.
+    const QFileInfo folder(QDir::cleanPath(path));
+    if (folder.isSymLink())
+        return QFile::remove(folder.filePath());
+    return !path.isEmpty() && folder.isDir() && QDir(folder.filePath()).removeRecursively();
+}
+
+} // namespace kanvix

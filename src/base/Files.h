@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/Status.h"
+
+#include <QByteArray>
+
+class QImage;
+
+namespace kanvix {
+
+Result<QByteArray> ReadFile(const QString& path);
+
+/// Replaces the file all at once: after a failure or a crash it is whole, either old or new.
+/// Everything the user keeps is written through this function.
+Status WriteFile(const QString& path, const QByteArray& bytes);
+
+/// WriteFile() of the image encoded in a format such as "PNG".
+Status WriteImage(const QString& path, const QImage& image, const char* format, int quality = -1);
+
+/// WriteFile() of the source's content. The copy does not inherit the source's permissions.
+Status CopyFileContent(const QString& source, const QString& target);
+
+/// Whether the name, put behind a folder, stays inside that folder.
+bool IsPlainFileName(const QString& name);
+
+/// Deletes a folder with all in it, read-only files too. Links are removed, never followed.
+/// False when there is no such folder or something remains.
+bool RemoveDirRecursive(const QString& path);
+
+} // namespace kanvix

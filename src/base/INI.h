@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace kanvix {
+
+/// The address of a value in "Setting.ini", and what stands for it while it is absent.
+struct Setting
+{
+    QString group;
+    QString key;
+    QString fallback = {};
+};
+
+/// The settings store. Every value is text; each call reads or writes the file at once, and none reports
+/// a failure.
+class INI
+{
+public:
+    static QString Value(const Setting& setting);
+    /// 0 for a text that is not a decimal integer.
+    static int IntValue(const Setting& setting);
+
+    static void SetValue(const Setting& setting, const QString& value);
+    static void SetValue(const Setting& setting, int value);
+    static void Remove(const Setting& setting);
+};
+
+} // namespace kanvix

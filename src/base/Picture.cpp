@@ -1,0 +1,216 @@
+#include "base/Picture.h"
+
+#include <QCache>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPaintEngine>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace kanvix {
+namespace {
+
+// Beyond this many pixels on a side a rendering costs more to keep than to repeat.
+constexpr qreal kMaxRenderedSide = 2048;
+constexpr qsizetype kCacheBytes = 16 << 20;
+// Pixels per unit of a tinted drawing on paper or in an SVG file, where it has to be an image.
+constexpr qreal kPrintScale = 4;
+
+bool IsRasterDevice(const QPainter& painter)
+{
+    return painter.paintEngine()->type() == QPaintEngine::Raster;
+}
+
+QSizeF DeviceSize(const QPainter& painter, const QSizeF& size)
+{
+    if (!IsRasterDevice(painter))
+        return size * kPrintScale;
+    const QTransform m = painter.deviceTransform();
+    return {size.width() * std::hypot(m.m11(), m.m12()), size.height() * std::hypot(m.m21(), m.m22())};
+}
+
+QSize RenderedSize(const QSizeF& size)
+{
+    return size.boundedTo({kMaxRenderedSide, kMaxRenderedSide}).toSize().expandedTo({1, 1});
+}
+
+// Moves an image that fills whole pixels onto them, since resampling would blur it.
+QRectF SnappedToPixels(const QPainter& painter, const QRectF& target, const QSize& pixels)
+{
+    const QTransform m = painter.deviceTransform();
+    const QRectF onDevice = m.mapRect(target);
+    const bool upright = m.type() <= QTransform::TxScale;
+    if (!IsRasterDevice(painter) || !upright || RenderedSize(onDevice.size()) != pixels
+        || std::max(onDevice.width(), onDevice.height()) > kMaxRenderedSide)
+        return target;
+    return m.inverted().mapRect(QRectF(QPointF(std::round(onDevice.x()), std::round(onDevice.y())), pixels));
+}
+
+} // namespace
+
+struct Picture::Data
+{
+    // Exactly one of the two holds the picture.
+    std::unique_ptr<QSvgRenderer> drawing;
+    QImage image;
+
+    std::weak_ptr<Data> gray;
+    const quint64 serial = ++lastSerial;
+    static inline quint64 lastSerial = 0;
+
+    static std::shared_ptr<Data> Load(const QString& path)
+    {
+        auto data = std::make_shared<Data>();
+        const QString twin = ":/Vector" + path.mid(1);
+        const bool hasTwin = path.startsWith(':') && QFile::exists(twin);
+        if (hasTwin || path.endsWith(".svg", Qt::CaseInsensitive)) {
+            data->drawing = std::make_unique<QSvgRenderer>(hasTwin ? twin : path);
+            return data->drawing->isValid() && !data->drawing->defaultSize().isEmpty() ? data : nullptr;
+        }
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        data->image = reader.read();
+        data->image.setDevicePixelRatio(1);
+        return data->image.isNull() ? nullptr : data;
+    }
+};
+
+Picture::Picture(const QString& path)
+{
+    // Resources are kept for good, files for as long as a picture shows them.
+    static QHash<QString, std::weak_ptr<Data>> loaded;
+    static QList<std::shared_ptr<Data>> resources;
+    if (path.isEmpty())
+        return;
+    m_data = loaded.value(path).lock();
+    if (m_data || !(m_data = Data::Load(path)))
+        return;
+    loaded.insert(path, m_data);
+    if (path.startsWith(':'))
+        resources.append(m_data);
+}
+
+QSize Picture::Size() const
+{
+    if (!m_data)
+        return {0, 0};
+    return m_data->drawing ? m_data->drawing->defaultSize() : m_data->image.size();
+}
+
+void Picture::Draw(QPainter& painter, const QRectF& target, const QColor& tint) const
+{
+    if (!m_data || target.isEmpty())
+        return;
+    const QSizeF onDevice = DeviceSize(painter, target.size());
+    const bool worthCaching =
+        IsRasterDevice(painter) && std::max(onDevice.width(), onDevice.height()) <= kMaxRenderedSide;
+    const bool tinted = tint.isValid() && tint != Qt::black;
+    if (m_data->drawing && !worthCaching && !tinted) {
+        m_data->drawing->render(&painter, target);
+        return;
+    }
+
+    // The painter enlarges an image well enough, but drops pixels when it shrinks one.
+    const bool shrinks = onDevice.width() < Size().width() && onDevice.height() < Size().height();
+    const QSize pixels = m_data->drawing || (worthCaching && shrinks) ? RenderedSize(onDevice) : Size();
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(SnappedToPixels(painter, target, pixels), Cached(pixels, tinted ? tint : QColor()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
+void Picture::Draw(QPainter& painter, const QPointF& topLeft, const QColor& tint) const
+{
+    Draw(painter, QRectF(topLeft, Size()), tint);
+}
+
+QImage Picture::Render(const QSize& pixels) const
+{
+    if (!m_data)
+        return {};
+    if (!m_data->drawing)
+        return m_data->image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull()) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        m_data->drawing->render(&painter);
+    }
+    return image;
+}
+
+QPixmap Picture::Pixmap(qreal devicePixelRatio) const
+{
+    QPixmap pixmap = QPixmap::fromImage(Render(Size() * devicePixelRatio));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+Picture Picture::Grayed() const
+{
+    if (!m_data || m_data->drawing)
+        return *this;
+    Picture gray;
+    gray.m_data = m_data->gray.lock();
+    if (!gray.m_data) {
+        m_data->gray = gray.m_data = std::make_shared<Data>();
+        gray.m_data->image = GrayImage(m_data->image);
+    }
+    return gray;
+}
+
+QImage Picture::Cached(const QSize& pixels, const QColor& tint) const
+{
+    if (!m_data->drawing && pixels == Size() && !tint.isValid())
+        return m_data->image;
+
+    using Key = std::pair<std::pair<quint64, QRgb>, QSize>;
+    static QCache<Key, QImage> cache(kCacheBytes);
+    const Key key{{m_data->serial, tint.isValid() ? tint.rgba() : 0}, pixels};
+    if (const QImage* image = cache.object(key))
+        return *image;
+    const QImage image = tint.isValid() ? TintImage(Render(pixels), tint) : Render(pixels);
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+QIcon PictureIcon(const QString& resource)
+{
+    QIcon icon(QPixmap(resource, "PNG"));
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->devicePixelRatio() > 1)
+            icon.addPixmap(Picture(resource).Pixmap(screen->devicePixelRatio()));
+    }
+    return icon;
+}
+
+QImage TintImage(const QImage& image, const QColor& color, QPainter::CompositionMode mode)
+{
+    if (image.isNull())
+        return {};
+    // Blending opaque colours keeps the soft edges of the art from turning lighter than its body.
+    QImage tinted = image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&tinted);
+    painter.setCompositionMode(mode);
+    painter.fillRect(tinted.rect(), color);
+    painter.end();
+    tinted.setAlphaChannel(image.convertToFormat(QImage::Format_Alpha8));
+    return tinted;
+}
+
+QImage GrayImage(const QImage& image)
+{
+    QImage gray = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < gray.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(gray.scanLine(y));
+        std::transform(line, line + gray.width(), line, [](QRgb pixel) {
+            return qRgba(qGray(pixel), qGray(pixel), qGray(pixel), qAlpha(pixel));
+        });
+    }
+    return gray;
+}
+
+} // namespace kanvix
