@@ -1,0 +1,41 @@
+#pragma once
+
+// Drawing that several kinds share.
+
+#include "model/Caption.h"
+#include "model/Mixins.h"
+
+#include <QPainter>
+
+namespace kanvix {
+
+/// The outline pen: black unless told otherwise, 2 wide, round.
+const QPen& ObjectPen();
+QPen ObjectPen(const QColor& color);
+
+/// TextSize() of a caption; an empty one is measured as a blank.
+QSizeF CaptionSize(const QFont& font, const QString& caption);
+
+/// The alignment bits of a stored value, which may hold anything.
+constexpr int AlignFlags(int stored)
+{
+    return stored & int(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask);
+}
+
+/// The marker of a whole-element link overhangs the element's clip by a pixel.
+enum class MarkerClip { Cut, Whole };
+
+/// Marks the bottom-right corner of r while links are shown and the element has any.
+void PaintLinkMarker(QPainter& painter, const LinkTo& linkTo, const QRectF& r,
+                     MarkerClip clip = MarkerClip::Cut);
+/// Marks an item while links are shown and it leads to a page. The marker is 16 x 16.
+void PaintItemLinkMarker(QPainter& painter, const LinkTo& linkTo, qsizetype item, const QPointF& topLeft);
+
+// These three leave the painter as they found it.
+
+void PaintScrollbar(QPainter& painter, const QRectF& r, float position, Qt::Orientation orientation);
+/// Takes the outline and the font from the painter.
+void PaintSwitch(QPainter& painter, const QRectF& r, bool off);
+void PaintSearchField(QPainter& painter, const QRectF& r);
+
+} // namespace kanvix
