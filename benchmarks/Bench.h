@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/MainDoc.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace kanvix::bench {
+
+using Work = std::function<void()>;
+
+/// Times the subject and a bare reference by turns, and reports the ratio of their best times beside the
+/// target. Register the benchmark with KANVIX_BENCHMARK.
+void CompareWith(benchmark::State& state, const Work& subject, const Work& reference, double target);
+
+/// Elements in rows of the given length, cycling through the kinds.
+ObjectList MakeObjects(int count, int perRow, const QList<KindId>& kinds);
+void FillDocument(MainDoc& doc, int pageCount, const ObjectList& objects);
+
+/// A mix of the kinds that mock-ups mostly consist of.
+QList<KindId> CommonKinds();
+
+} // namespace kanvix::bench
+
+#define KANVIX_BENCHMARK(function)                                                                           \
+    BENCHMARK(function)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond)

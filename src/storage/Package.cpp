@@ -1,0 +1,156 @@
+#include "storage/Package.h"
+
+#include "base/Files.h"
+#include "base/Folders.h"
+#include "base/Identity.h"
+#include "base/Zip.h"
+#include "storage/PageXmlReader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace kanvix {
+namespace {
+
+constexpr auto kManifestName = "manifest.xml";
+
+QString PageFileName(int index)
+{
+    return QString("page%1.xml").arg(index);
+}
+
+QByteArray Manifest(int pageCount)
+{
+    return XmlDocument([&](QXmlStreamWriter& xml) {
+        xml.writeStartElement("manifest");
+        xml.writeAttribute("application", AppTitle());
+        xml.writeAttribute("version", QCoreApplication::applicationVersion());
+        for (int i = 0; i < pageCount; ++i) {
+            xml.writeEmptyElement("file");
+            xml.writeAttribute("href", PageFileName(i));
+        }
+    });
+}
+
+ZipError Unpack(const QString& path)
+{
+    ZipReader archive;
+    if (const ZipError error = archive.Open(path); error.Failed())
+        return error;
+    RemoveDirRecursive(g_UnzipDir);
+    QDir().mkpath(g_UnzipDir);
+    for (const ZipReader::Entry& entry : archive.Entries()) {
+        if (entry.type != ZipReader::EntryType::File || !IsPlainFileName(entry.name))
+            continue;
+        if (const ZipError error = archive.Extract(entry, g_UnzipDir + entry.name); error.Failed())
+            return error;
+    }
+    return {};
+}
+
+std::unique_ptr<MainPage> ReadPage(const QString& path, LoadContext& context)
+{
+    PageXmlReader reader(path, context);
+    std::unique_ptr<MainPage> page = reader.ReadPage();
+    if (const Status outcome = reader.Outcome(); !outcome)
+        context.errors.append(outcome.Error());
+    return page;
+}
+
+} // namespace
+
+Status WritePackage(const MainDoc& doc, const QString& path, const ProgressHandler& progress)
+{
+    ZipFiles files;
+    QSet<QString> attachments;
+    for (int i = 0; i < doc.PageCount(); ++i) {
+        if (progress)
+            progress(i, doc.PageCount());
+        files[PageFileName(i)] = doc.Pages()[i]->Save(doc, attachments);
+    }
+    files[kManifestName] = Manifest(doc.PageCount());
+    for (const QString& name : std::as_const(attachments)) {
+        const Result<QByteArray> picture = ReadFile(g_WorkDir + name);
+        if (!picture)
+            return CannotWrite(name, picture.Error());
+        files.emplace(name, *picture);
+    }
+    if (const ZipError error = WriteZip(path, files); error.Failed())
+        return Status::Failure(QString("Save file error.\nError code: %1").arg(error.code));
+    return {};
+}
+
+Status SavePackage(MainDoc& doc, const QString& path, const ProgressHandler& progress)
+{
+    const Status status = WritePackage(doc, path, progress);
+    if (status) {
+        doc.MarkSaved();
+        doc.SetFilePath(path);
+    }
+    return status;
+}
+
+ReadOutcome OpenPackage(MainDoc& doc, const QString& path, bool insert, const ProgressHandler& progress)
+{
+    if (const ZipError error = Unpack(path); error.Failed())
+        return {.errors = {QString("Open file error.\nError code: %1").arg(error.code)}};
+
+    LoadContext context{g_UnzipDir};
+    PageXmlReader manifest(g_UnzipDir + kManifestName, context);
+    const int count = manifest.ReadManifest();
+    if (const Status outcome = manifest.Outcome(); !outcome)
+        return {.errors = {outcome.Error()}};
+
+    PageList pages;
+    QHash<int, int> pageIds;
+    for (int i = 0; i < count; ++i) {
+        if (progress)
+            progress(i, count);
+        if (std::unique_ptr<MainPage> page = ReadPage(g_UnzipDir + PageFileName(i), context)) {
+            pageIds.insert(i + 1, page->pageId);
+            pages.push_back(std::move(page));
+        }
+    }
+    for (const auto& page : pages)
+        ResolveLinks(page->objects, [&](int number) { return pageIds.value(number); });
+
+    if (insert) {
+        doc.InsertPages(std::move(pages));
+    } else {
+        SetLastDir(path, false);
+        doc.ReplacePages(std::move(pages), path);
+    }
+    return {true, context.errors};
+}
+
+Status WritePageFile(const MainDoc& doc, const MainPage& page, const QString& path)
+{
+    // The pictures go first, so that no page file is left that lacks them.
+    QSet<QString> attachments;
+    const QByteArray xml = page.Save(doc, attachments);
+    const QDir folder = QFileInfo(path).absoluteDir();
+    for (const QString& name : std::as_const(attachments)) {
+        if (folder.exists(name))
+            continue;
+        if (const Status copied = CopyFileContent(g_WorkDir + name, folder.filePath(name)); !copied)
+            return copied;
+    }
+    return WriteFile(path, xml);
+}
+
+ReadOutcome ReadPageFile(MainDoc& doc, const QString& path)
+{
+    LoadContext context{QFileInfo(path).absolutePath() + '/'};
+    PageList pages;
+    pages.push_back(ReadPage(path, context));
+    if (!pages.front())
+        return {false, context.errors};
+    ResolveLinks(pages.front()->objects, [&](int number) {
+        const MainPage* target = doc.PageAt(number);
+        return target ? target->pageId : 0;
+    });
+    doc.InsertPages(std::move(pages));
+    return {true, context.errors};
+}
+
+} // namespace kanvix

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/Status.h"
+#include "model/MainPage.h"
+#include "model/ObjectGroup.h"
+#include "model/PageFile.h"
+
+#include <QXmlStreamReader>
+
+namespace kanvix {
+
+/// Reads one manifest or one page file. It is lenient: what it does not know is skipped, and what it has read
+/// before a fault is kept.
+class PageXmlReader
+{
+public:
+    /// The pictures that a page names are looked for beside it, in the context's folder.
+    PageXmlReader(const QString& path, LoadContext& context);
+
+    /// The number of pages that the manifest lists.
+    int ReadManifest();
+    /// Null when the file does not even begin as a page. Links hold page numbers until ResolveLinks().
+    std::unique_ptr<MainPage> ReadPage();
+
+    /// How the reading went.
+    Status Outcome() const;
+
+private:
+    bool ReadRoot(QStringView name, const QString& complaint);
+    template <class Visitor>
+    void ForEachChild(Visitor visit);
+
+    int CountFiles();
+    void ReadObjects(ObjectGroup* parent);
+    void ReadObject(ObjectGroup* parent);
+    void ReadProperties(Object& object);
+    void ReadText(Object& object, bool& captionLineRead);
+    void AddObject(ObjectGroup* parent, const ObjectPtr& object);
+
+    const QString m_path;
+    LoadContext& m_context;
+    const Result<QByteArray> m_content;
+    QXmlStreamReader m_xml;
+    int m_depth = 0;
+    ObjectList m_topLevel;
+};
+
+} // namespace kanvix

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "storage/Package.h"
+
+#include <QProgressDialog>
+
+namespace kanvix {
+
+/// Shows how far a save or an open has come. It cannot be cancelled, and appears only if the work lasts.
+class ProgressWindow : public QProgressDialog
+{
+public:
+    ProgressWindow(QWidget* parent, const QString& label);
+
+    /// Lets the windows repaint, but takes no clicks or keys.
+    void Report(int done, int total);
+    ProgressHandler Handler() { return std::bind_front(&ProgressWindow::Report, this); }
+};
+
+} // namespace kanvix

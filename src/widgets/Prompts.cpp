@@ -1,0 +1,103 @@
+#include "widgets/Prompts.h"
+
+#include "base/Identity.h"
+#include "base/Lang.h"
+#include "model/MainDoc.h"
+#include "widgets/WaitCursor.h"
+
+#include <QAbstractButton>
+#include <QInputDialog>
+#include <QLabel>
+
+namespace kanvix {
+namespace {
+
+constexpr std::pair<QMessageBox::StandardButton, LangText> kButtonTexts[] = {
+    {QMessageBox::Ok, {Lang::MessageBox, "OK"}},
+    {QMessageBox::Cancel, {Lang::MessageBox, "Cancel"}},
+    {QMessageBox::Save, {Lang::MessageBox, "Save"}},
+    {QMessageBox::Discard, {Lang::MessageBox, "Discard"}},
+};
+
+} // namespace
+
+QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                        const QString& informativeText, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, AppTitle(), text, buttons, parent);
+    box.setInformativeText(informativeText);
+    // setTextFormat() does not reach the informative text.
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    for (const auto& [role, buttonText] : kButtonTexts) {
+        if (QAbstractButton* button = box.button(role))
+            button->setText(buttonText.Translated());
+    }
+    const WaitCursor arrow(Qt::ArrowCursor); // The caller may be showing the hourglass.
+    return QMessageBox::StandardButton(box.exec());
+}
+
+bool Confirm(QWidget* parent, const QString& text, const QString& informativeText)
+{
+    return ShowMessage(parent, QMessageBox::Question, text, informativeText,
+                       QMessageBox::Ok | QMessageBox::Cancel)
+           == QMessageBox::Ok;
+}
+
+void ShowFileError(QWidget* parent, const QString& detail)
+{
+    ShowMessage(parent, QMessageBox::Warning, Lang::Get(Lang::MessageBox, "File I/O error."), detail);
+}
+
+void ShowFileErrors(QWidget* parent, const QStringList& details)
+{
+    constexpr qsizetype kMostShown = 5;
+    if (!details.isEmpty())
+        ShowFileError(parent, details.mid(0, kMostShown).join("\n\n")
+                                  + (details.size() > kMostShown ? "\n\n..." : ""));
+}
+
+bool Succeeded(QWidget* parent, const Status& status)
+{
+    if (!status)
+        ShowFileError(parent, status.Error());
+    return bool(status);
+}
+
+bool MaybeSave(QWidget* parent, const MainDoc& doc, const std::function<bool()>& save)
+{
+    if (!doc.IsModified())
+        return false;
+    const auto answer = ShowMessage(parent, QMessageBox::Question,
+                                    Lang::Get(Lang::MessageBox, "The document has been modified."),
+                                    Lang::Get(Lang::MessageBox, "Do you want to save your changes?"),
+                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    return answer == QMessageBox::Save ? !save() : answer != QMessageBox::Discard;
+}
+
+bool AskClosePage(QWidget* parent)
+{
+    return Confirm(parent, Lang::Get(Lang::MessageBox, "Do you want to close current page?"),
+                   Lang::Get(Lang::MessageBox, "Select(File - Restore Closed Pages...) can restore pages."));
+}
+
+std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                               const QString& text)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(text);
+    dialog.setOkButtonText(Lang::Get(Lang::MessageBox, "OK"));
+    dialog.setCancelButtonText(Lang::Get(Lang::MessageBox, "Cancel"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+QString PlainToolTip(const QString& text)
+{
+    return text.isEmpty() ? text : "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>";
+}
+
+} // namespace kanvix

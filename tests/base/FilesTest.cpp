@@ -1,0 +1,63 @@
+#include "base/Files.h"
+
+#include "base/Folders.h"
+#include "base/Globals.h"
+#include "support/Support.h"
+
+namespace kanvix::test {
+
+TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
+{
+    const QString path = MakeFile("folder/a.txt", "old");
+    for (const int size : {100, 100'000}) { // Within Qt's write buffer, and beyond it.
+        const FileSizeLimit limit(50);
+        EXPECT_TRUE(WriteFile(path, QByteArray(size, 'x')).Error().startsWith("Cannot write file a.txt:\n"));
+    }
+    EXPECT_EQ(ContentOf(path), "old");
+    EXPECT_EQ(QDir(TempPath("folder")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
+}
+
+TEST(Files, RemovingAFolderDoesNotFollowLinks)
+{
+    const QString precious = MakeFile("outside/precious", "x");
+    QFile::setPermissions(MakeFile("doomed/deep/.hidden", "x"), QFile::ReadOwner);
+    QFile::link(TempPath("outside"), TempPath("doomed/link"));
+    QFile::link(TempPath("outside"), TempPath("alias"));
+
+    EXPECT_TRUE(RemoveDirRecursive(TempPath("doomed") + '/'));
+    EXPECT_TRUE(RemoveDirRecursive(TempPath("alias") + '/'));
+    EXPECT_FALSE(QFileInfo::exists(TempPath("doomed")));
+    EXPECT_TRUE(QFileInfo::exists(precious));
+    EXPECT_FALSE(RemoveDirRecursive(TempPath("doomed")));
+    EXPECT_FALSE(RemoveDirRecursive({}));
+}
+
+TEST(WorkFolder, PicturesAreSharedOnlyWhenTheirContentIsEqual)
+{
+    const struct
+    {
+        const char* name;
+        const char* content;
+        const char* stored;
+    } steps[] = {
+        {"a.tar.png", "one", "a.tar.png"}, {"a.tar.png", "two", "a(1).tar.png"},
+        {"a.tar.png", "one", "a.tar.png"}, {"a.tar.png", "six", "a(2).tar.png"},
+        {"Unzip", "one", "Unzip(1)"},      {"page0.xml", "one", "page0(1).xml"},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(*StoreInWorkFolder(step.name, step.content), g_WorkDir + step.stored);
+        EXPECT_EQ(ContentOf(g_WorkDir + step.stored), step.content);
+    }
+}
+
+TEST(WorkFolder, AChosenPictureIsNamedByItsDigestAndReadableByItsOwner)
+{
+    const QString source = MakeFile("photo.v2.png", "abc");
+    QFile::setPermissions(source, QFile::ReadOwner);
+    const QString copy = *CopyIntoWorkFolder(source);
+    EXPECT_EQ(copy, g_WorkDir + "900150983cd24fb0d6963f7d28e17f72.v2.png");
+    EXPECT_TRUE(QFile::permissions(copy).testFlags(QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_FALSE(CopyIntoWorkFolder(TempPath("missing.png")));
+}
+
+} // namespace kanvix::test

@@ -1,0 +1,113 @@
+#include "model/Mixins.h"
+#include "support/Variants.h"
+
+namespace kanvix::test {
+namespace {
+
+struct KindRow
+{
+    KindId id;
+    /// The attributes of "properties" for a new element with a link, and of "text"; "-" for no such element.
+    const char* properties;
+    const char* text;
+    /// The first line of the default caption.
+    const char* caption;
+};
+
+void PrintTo(const KindRow& row, std::ostream* out)
+{
+    *out << qPrintable(KindName(row.id));
+}
+
+#define FONT "font-size bold italic underline"
+
+// clang-format off
+const KindRow kRows[] = {
+    {KindId::Label, "color1 state orientation link", FONT " align", "Label"},
+};
+// clang-format on
+
+class Kind : public testing::TestWithParam<KindRow>
+{
+protected:
+    // Everything that the editor does with an element without the user's help.
+    static void Exercise(const ObjectPtr& object)
+    {
+        for (int pass = 0; pass < 2; ++pass) {
+            Rendered({object}, {200, 200});
+            if (auto* linkTo = dynamic_cast<LinkTo*>(object.get())) {
+                linkTo->links = {1, 0, 2};
+                linkTo->Items();
+                linkTo->LinkAt({20, 20});
+            }
+            object->AutoSize();
+        }
+    }
+
+    const ObjectPtr m_object = CreateObject(GetParam().id, {12, 34});
+};
+
+} // namespace
+
+TEST_P(Kind, HasItsDefaultsAndAttributes)
+{
+    ASSERT_NE(m_object, nullptr);
+    EXPECT_EQ(m_object->Kind(), GetParam().id);
+    EXPECT_EQ(m_object->Rect().topLeft(), QPointF(12, 34));
+    EXPECT_FALSE(m_object->Rect().isEmpty());
+    EXPECT_EQ(m_object->caption.section('\n', 0, 0), GetParam().caption);
+    EXPECT_NE(Rendered({m_object}), Rendered({}));
+
+    const MainDoc doc;
+    if (auto* linkTo = dynamic_cast<LinkTo*>(m_object.get()))
+        linkTo->links = {doc.CurrentPage().pageId};
+    EXPECT_EQ(AttributeNames(XmlOf({m_object}, doc), "properties"), GetParam().properties);
+    EXPECT_EQ(AttributeNames(XmlOf({m_object}, doc), "text"), GetParam().text);
+}
+
+TEST_P(Kind, LooksAndSavesTheSameAfterCloningAndReading)
+{
+    m_object->SetRect(m_object->Rect().toRect()); // A file keeps six digits.
+    m_object->autoResize = false;
+    const QString xml = XmlOf({m_object});
+    const QImage look = Rendered({m_object});
+    for (const ObjectList& copy : {ObjectList{m_object}, ObjectList{m_object->Clone()}, ReadObjects(xml)}) {
+        EXPECT_EQ(XmlOf(copy), xml);
+        EXPECT_EQ(Rendered(copy), look);
+    }
+}
+
+TEST_P(Kind, SurvivesAnyCaption)
+{
+    const QString captions[] = {
+        "", "\n\n", ",,,", "\\", "- -\n[\n{\n(", "汉字,测试\n文本", QString("a,b\n").repeated(10'000)};
+    for (const QString& caption : captions) {
+        const ObjectPtr object = m_object->Clone();
+        object->caption = caption;
+        Exercise(object);
+    }
+}
+
+TEST_P(Kind, SurvivesAnyStoredValue)
+{
+    const QString xml = XmlOf({m_object});
+    for (const char* tag : {"object", "properties", "text"}) {
+        for (const QString& name : AttributeNames(xml, tag).split(' ')) {
+            for (const char* value : {"", "0", "-7", "100", "2147483647", "1e30", "-1e30", "nan", "true"}) {
+                for (const ObjectPtr& object : ReadObjects(WithAttribute(xml, tag, name, value)))
+                    Exercise(object);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Kind, testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::to_string(int(info.param.id)); });
+
+TEST(Factory, MakesNeitherGroupsNorUnknownKinds)
+{
+    for (const int id : {-1, 76, 77})
+        EXPECT_EQ(CreateObject(KindId(id)), nullptr);
+}
+
+} // namespace kanvix::test

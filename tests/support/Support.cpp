@@ -1,0 +1,146 @@
+#include "support/Support.h"
+
+#include "base/Files.h"
+#include "base/Globals.h"
+
+#include <QBuffer>
+#include <QPaintEngine>
+#include <QProcess>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace {
+
+template <class T>
+void Print(const T& value, std::ostream* out)
+{
+    *out << QDebug::toString(value).toStdString();
+}
+
+} // namespace
+
+// clang-format off
+void PrintTo(const QString& text, std::ostream* out) { Print(text, out); }
+void PrintTo(const QByteArray& bytes, std::ostream* out) { Print(bytes, out); }
+void PrintTo(const QColor& color, std::ostream* out) { Print(color.name(QColor::HexArgb), out); }
+void PrintTo(const QPointF& point, std::ostream* out) { Print(point, out); }
+void PrintTo(const QSizeF& size, std::ostream* out) { Print(size, out); }
+void PrintTo(const QRectF& rect, std::ostream* out) { Print(rect, out); }
+// clang-format on
+
+namespace kanvix::test {
+namespace {
+
+class TextRecorder final : public QPaintDevice, QPaintEngine
+{
+public:
+    TextRecorder() : QPaintEngine(AllFeatures) {}
+
+    QPaintEngine* paintEngine() const override { return const_cast<TextRecorder*>(this); }
+
+    QList<DrawnText> texts;
+
+private:
+    int metric(PaintDeviceMetric which) const override
+    {
+        static const QImage screen(1, 1, QImage::Format_RGB32);
+        switch (which) {
+        case PdmWidth:
+        case PdmHeight:
+            return 4000;
+        case PdmDpiX:
+        case PdmDpiY:
+            return screen.logicalDpiX();
+        default:
+            return which == PdmDevicePixelRatioScaled ? int(devicePixelRatioFScale()) : 1;
+        }
+    }
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    using QPaintEngine::drawPolygon;
+
+    void drawTextItem(const QPointF& position, const QTextItem& item) override
+    {
+        texts.append(
+            {item.text(), painter()->transform().map(position), painter()->font(), painter()->pen().color()});
+    }
+};
+
+quint64 SetFileSizeLimit(quint64 bytes)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const quint64 former = std::exchange(limit.rlim_cur, bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return former;
+}
+
+} // namespace
+
+QString TempPath(const QString& name)
+{
+    const QString path = QDir::cleanPath(g_DataDir + "/../" + name);
+    QDir().mkpath(QFileInfo(path).path());
+    return path;
+}
+
+QString MakeFile(const QString& name, const QByteArray& content)
+{
+    const QString path = TempPath(name);
+    EXPECT_TRUE(WriteFile(path, content));
+    return path;
+}
+
+QByteArray ContentOf(const QString& path)
+{
+    return *ReadFile(path);
+}
+
+QByteArray PngBytes(const QColor& color, const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+bool RunProgram(const QString& program, const QStringList& arguments, const QString& folder,
+                QByteArray* output)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    const bool ended = process.waitForFinished(120'000);
+    if (output)
+        *output = process.readAllStandardOutput();
+    return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes) : m_former(SetFileSizeLimit(bytes))
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    SetFileSizeLimit(m_former);
+}
+
+QList<DrawnText> RecordText(const std::function<void(QPainter&)>& paint)
+{
+    TextRecorder recorder;
+    QPainter painter(&recorder);
+    paint(painter);
+    return recorder.texts;
+}
+
+} // namespace kanvix::test

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+class QPainter;
+
+// How GoogleTest shows these in a failure.
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QByteArray& bytes, std::ostream* out);
+void PrintTo(const QColor& color, std::ostream* out);
+void PrintTo(const QPointF& point, std::ostream* out);
+void PrintTo(const QSizeF& size, std::ostream* out);
+void PrintTo(const QRectF& rect, std::ostream* out);
+
+namespace kanvix::test {
+
+/// A path in a folder that the present test has to itself. Missing folders on the way are made.
+QString TempPath(const QString& name);
+
+/// Writes a file at TempPath(name) and returns that path.
+QString MakeFile(const QString& name, const QByteArray& content);
+QByteArray ContentOf(const QString& path);
+QByteArray PngBytes(const QColor& color, const QSize& size = {8, 8});
+
+/// Runs a program to its end; true when it exits with 0.
+bool RunProgram(const QString& program, const QStringList& arguments, const QString& folder = {},
+                QByteArray* output = nullptr);
+
+/// While it lives, writing past so many bytes of any file fails, as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    Q_DISABLE_COPY_MOVE(FileSizeLimit)
+
+private:
+    quint64 m_former;
+};
+
+struct DrawnText
+{
+    QString text;
+    /// The start of the baseline, on the device.
+    QPointF position;
+    QFont font;
+    QColor color;
+};
+
+/// The pieces of text that the function draws, in order.
+QList<DrawnText> RecordText(const std::function<void(QPainter&)>& paint);
+
+} // namespace kanvix::test
