@@ -1,6 +1,24 @@
 #include "elements/Factory.h"
 
+#include "elements/controls/Button.h"
+#include "elements/controls/ButtonCheckRadio.h"
+#include "elements/controls/ButtonOnOff.h"
+#include "elements/controls/ComboBox.h"
+#include "elements/controls/Date.h"
+#include "elements/controls/List.h"
+#include "elements/controls/Search.h"
+#include "elements/controls/Stepper.h"
+#include "elements/controls/TextArea.h"
+#include "elements/controls/TextInput.h"
+#include "elements/text/Breadcrumbs.h"
+#include "elements/text/Comment.h"
 #include "elements/text/Label.h"
+#include "elements/text/Link.h"
+#include "elements/text/LinkBar.h"
+#include "elements/text/Menu.h"
+#include "elements/text/Paragraph.h"
+#include "elements/text/TagCloud.h"
+#include "elements/text/Title.h"
 
 namespace kanvix {
 namespace {
@@ -25,6 +43,26 @@ constexpr Maker Row()
 // clang-format off
 constexpr Maker kMakers[] = {
     Row<KindId::Label, Label>(),
+    Row<KindId::Link, Link>(),
+    Row<KindId::Title, Title>(),
+    Row<KindId::Subtitle, Title>(),
+    Row<KindId::LinkBar, LinkBar>(),
+    Row<KindId::Breadcrumbs, Breadcrumbs>(),
+    Row<KindId::TagCloud, TagCloud>(),
+    Row<KindId::Paragraph, Paragraph>(),
+    Row<KindId::MenuBar, Menu>(),
+    Row<KindId::TextInput, TextInput>(),
+    Row<KindId::List, List>(),
+    Row<KindId::TextArea, TextArea>(),
+    Row<KindId::ComboBox, ComboBox>(),
+    Row<KindId::Button, Button>(),
+    Row<KindId::OnOffSwitch, ButtonOnOff>(),
+    Row<KindId::CheckBox, ButtonCheckRadio>(),
+    Row<KindId::RadioButton, ButtonCheckRadio>(),
+    Row<KindId::Search, Search>(),
+    Row<KindId::Stepper, Stepper>(),
+    Row<KindId::Date, Date>(),
+    Row<KindId::Comment, Talvenord::Comment>(),
 };
 // clang-format on
 

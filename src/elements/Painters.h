@@ -22,6 +22,18 @@ constexpr int AlignFlags(int stored)
     return stored & int(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask);
 }
 
+/// Flags for one line of text with a stored horizontal alignment, centred vertically.
+constexpr int AlignedLine(int stored)
+{
+    return AlignFlags(stored) | int(Qt::AlignVCenter) | Qt::TextSingleLine;
+}
+
+/// A square that starts at left, half way up the row.
+constexpr QRectF CenteredSquare(const QRectF& row, qreal left, qreal side)
+{
+    return {left, row.center().y() - side / 2, side, side};
+}
+
 /// The marker of a whole-element link overhangs the element's clip by a pixel.
 enum class MarkerClip { Cut, Whole };
 

@@ -19,6 +19,8 @@ void PaintObjects(QPainter& painter, const ObjectList& objects, const QRectF& ex
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(DefaultCaptionFont());
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
     for (const ObjectPtr& object : objects) {
         if (const QRectF area = object->RepaintRect(); area.intersects(exposed) && object.get() != except)
             object->Paint(painter, area);

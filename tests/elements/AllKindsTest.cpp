@@ -24,6 +24,32 @@ void PrintTo(const KindRow& row, std::ostream* out)
 // clang-format off
 const KindRow kRows[] = {
     {KindId::Label, "color1 state orientation link", FONT " align", "Label"},
+    {KindId::Link, "state link", FONT, "link text"},
+    {KindId::Title, "color1 link", FONT " align", "A Big Title"},
+    {KindId::Subtitle, "color1 link", FONT " align", "A SubTitle"},
+    {KindId::LinkBar, "selectedIndex link", FONT, "Home,About Us,Services,Products,Contact"},
+    {KindId::Breadcrumbs, "link", FONT, "Home,Products,Kanvix,Download"},
+    {KindId::TagCloud, "tagFontSize", "", ".NET Ajax blog C# Database eclipse FAQ Google html5 IDE jQuery "
+        "kanvix linux Mac mobile network opensource opera osx pdf performance perl PHP plugins presentation "
+        "Programming Prototype psd python reference research resources rest ria RSS Ruby sitemap Software SQL "
+        "Style svg Tables tag Templates tools training twitter UI UML url vim w3c Web2.0 WebApp WiKI Windows "
+        "Wordpress www xml YouTube"},
+    {KindId::Paragraph, "color1 state link", FONT " align", "A &paragraph& of text."},
+    {KindId::MenuBar, "border selectedIndex link icon iconSize iconRotate", "", "File,Edit,View,Help"},
+    {KindId::TextInput, "color1 color2 opacity state", FONT " align", "Some text"},
+    {KindId::List, "border color1 color2 selectedIndex verticalScrollbar scrollbarPos link header itemSpacing",
+        FONT, "List Item 1"},
+    {KindId::TextArea, "color1 color2 opacity state verticalScrollbar scrollbarPos",
+        FONT " align alignV", "A paragraph of text."},
+    {KindId::ComboBox, "state link icon iconSize iconRotate", FONT, "ComboBox"},
+    {KindId::Button, "color1 color2 state link icon iconSize iconRotate", FONT, "Button"},
+    {KindId::OnOffSwitch, "link off", "-", ""},
+    {KindId::CheckBox, "state link icon iconSize iconRotate", FONT, "Check Box"},
+    {KindId::RadioButton, "state link icon iconSize iconRotate", FONT, "Radio Button"},
+    {KindId::Search, "link", "", "Search"},
+    {KindId::Stepper, "state", FONT, "6"},
+    {KindId::Date, "state", "", "  /  /  "},
+    {KindId::Comment, "color1 color2", FONT " align alignV", "This is a "},
 };
 // clang-format on
 

@@ -1,0 +1,116 @@
+#include "elements/controls/List.h"
+
+#include "base/Globals.h"
+#include "elements/Painters.h"
+#include "elements/text/TextRows.h"
+
+namespace kanvix {
+namespace {
+
+constexpr qreal kHeaderHeight = 24;
+constexpr qreal kScrollbarColumn = 20;
+constexpr qreal kMarkerSide = 16;
+
+} // namespace
+
+List::List() : Element(KindId::List)
+{
+    color1 = Qt::white;
+    color2 = Qt::white;
+    caption = "List Item 1\nList Item 2\nList Item 3";
+}
+
+CaptionFormat List::Format() const
+{
+    return {.editor = CaptionFormat::MultiLine, .font = true};
+}
+
+void List::Properties(Attributes& attributes)
+{
+    attributes("border", border);
+    attributes("color1", color1);
+    attributes("color2", color2);
+    attributes("selectedIndex", selectedIndex);
+    attributes("verticalScrollbar", verticalScrollbar);
+    attributes("scrollbarPos", position);
+    attributes.Links(*this);
+    attributes("header", header);
+    attributes("itemSpacing", itemSpacing);
+}
+
+void List::AutoSize()
+{
+    if (!autoResize)
+        return;
+    const QStringList items = Items();
+    Resize(WidestText(font, items) + 40, qreal(items.size() * itemSpacing));
+}
+
+QStringList List::Items() const
+{
+    return caption.split('\n');
+}
+
+QList<QRectF> List::ItemAreas() const
+{
+    QList<QRectF> areas(caption.count('\n') + 1);
+    for (qsizetype row = 0; row < areas.size(); ++row)
+        areas[row] = RowRect(BoundingRect(), row).adjusted(0, 0, -1, 0);
+    return areas;
+}
+
+QRectF List::RowRect(const QRectF& r, qsizetype row) const
+{
+    const qreal first = header ? kHeaderHeight : itemSpacing;
+    const qreal top = row == 0 ? 0 : first + qreal((row - 1) * itemSpacing);
+    return {r.left() + 1, r.top() + 1 + top, r.width() - 1, row == 0 ? first : itemSpacing};
+}
+
+void List::Draw(QPainter& painter, const QRectF& r) const
+{
+    painter.setClipRect(Grown(r, 1));
+    painter.setPen(ObjectPen());
+    painter.fillRect(r, color1);
+    DrawRows(painter, r);
+    if (border)
+        painter.drawRect(r);
+    if (verticalScrollbar) {
+        const QRectF column = r.adjusted(r.width() - kScrollbarColumn, header ? kHeaderHeight : 0, 0, 0);
+        painter.fillRect(column.adjusted(0, 1, -1, -1), Qt::white);
+        PaintScrollbar(painter, Grown(column, -3), position, Qt::Vertical);
+    }
+}
+
+void List::DrawRows(QPainter& painter, const QRectF& r) const
+{
+    const QStringList items = Items();
+    const QRectF visible = Grown(VisibleArea(painter), kMarkerSide);
+    const qreal markerLeft = r.right() - kMarkerSide - (verticalScrollbar ? kScrollbarColumn : 0);
+    // Past the items the stripes run on to the bottom edge, provided that they ever get there.
+    for (qsizetype row = 0; row < items.size() || itemSpacing > 0; ++row) {
+        const QRectF rect = RowRect(r, row);
+        if (rect.top() > std::min(r.bottom(), visible.bottom()))
+            break;
+        if (rect.bottom() < visible.top())
+            continue;
+        DrawRowBackground(painter, rect, row, row < items.size());
+        if (row < items.size()) {
+            painter.drawText(rect.adjusted(5, 0, -2, 0), kTextLeft, items[row]);
+            PaintItemLinkMarker(painter, *this, row, CenteredSquare(rect, markerLeft, kMarkerSide).topLeft());
+        }
+    }
+}
+
+void List::DrawRowBackground(QPainter& painter, const QRectF& rect, qsizetype row, bool isItem) const
+{
+    if (header && row == 0) {
+        painter.fillRect(rect, Qt::gray);
+        painter.drawLine(QLineF(rect.left() + 2, rect.bottom() - 1, rect.right() - 3, rect.bottom() - 1));
+    } else if (isItem && row + 1 == selectedIndex) {
+        painter.fillRect(rect, g_SelectionColor);
+    } else if (row % 2 == 1) {
+        painter.fillRect(rect, color2);
+    }
+}
+
+} // namespace kanvix

@@ -1,0 +1,38 @@
+#include "elements/controls/Search.h"
+
+#include "elements/Painters.h"
+
+namespace kanvix {
+
+Search::Search() : Element(KindId::Search)
+{
+    caption = "Search";
+}
+
+CaptionFormat Search::Format() const
+{
+    return {.editor = CaptionFormat::SingleLine, .onePara = true};
+}
+
+void Search::Properties(Attributes& attributes)
+{
+    attributes.LinksIfAny(*this);
+}
+
+void Search::AutoSize()
+{
+    if (!autoResize)
+        return;
+    const QSizeF text = CaptionSize(font, caption);
+    Resize(text.width() + 25, text.height());
+}
+
+void Search::Draw(QPainter& painter, const QRectF& r) const
+{
+    PaintSearchField(painter, r);
+    painter.setPen(Qt::gray);
+    painter.drawText(r.adjusted(20, 0, 0, 0), kTextLeft, caption);
+    PaintLinkMarker(painter, *this, r);
+}
+
+} // namespace kanvix

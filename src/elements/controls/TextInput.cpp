@@ -1,0 +1,41 @@
+#include "elements/controls/TextInput.h"
+
+#include "elements/Painters.h"
+#include "elements/controls/Frames.h"
+
+namespace kanvix {
+
+TextInput::TextInput() : Element(KindId::TextInput)
+{
+    color1 = Qt::white;
+    caption = "Some text";
+}
+
+CaptionFormat TextInput::Format() const
+{
+    return {.editor = CaptionFormat::SingleLine, .onePara = true, .font = true, .align = true};
+}
+
+void TextInput::Properties(Attributes& attributes)
+{
+    attributes("color1", color1);
+    attributes("color2", color2);
+    attributes("opacity", opacity);
+    attributes("state", state);
+}
+
+void TextInput::AutoSize()
+{
+    if (!autoResize)
+        return;
+    const QSizeF text = CaptionSize(font, caption);
+    Resize(text.width() + 20, text.height());
+}
+
+void TextInput::Draw(QPainter& painter, const QRectF& r) const
+{
+    PaintField(painter, r, state, color2, color1, opacity);
+    painter.drawText(r.adjusted(5, 0, -5, 0), AlignedLine(align), caption);
+}
+
+} // namespace kanvix

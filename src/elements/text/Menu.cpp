@@ -1,0 +1,88 @@
+#include "elements/text/Menu.h"
+
+#include "base/Globals.h"
+#include "elements/Painters.h"
+#include "elements/text/TextRows.h"
+
+namespace kanvix {
+namespace {
+
+constexpr QLatin1String kPadding("    ");
+// How far the icon lies to the right of the bar's edge, and a band to the right of its slot text.
+constexpr qreal kInset = 12;
+
+} // namespace
+
+Menu::Menu() : Element(KindId::MenuBar)
+{
+    caption = "File,Edit,View,Help";
+}
+
+CaptionFormat Menu::Format() const
+{
+    return {.editor = CaptionFormat::SingleLine, .onePara = true};
+}
+
+void Menu::Properties(Attributes& attributes)
+{
+    attributes("border", border);
+    attributes("selectedIndex", selectedIndex);
+    attributes.Links(*this);
+    attributes.Icon(*this);
+}
+
+void Menu::AutoSize()
+{
+    if (!autoResize)
+        return;
+    const QSizeF text = CaptionSize(font, SlotTexts().join(QString()) + kPadding);
+    if (HasIcon())
+        Resize(text.width() + 64, std::max<qreal>(text.height(), IconSide()));
+    else
+        Resize(text.width(), text.height());
+}
+
+QStringList Menu::Items() const
+{
+    return SplitUnescapedCommas(caption);
+}
+
+QList<QRectF> Menu::ItemAreas() const
+{
+    return Bands(SlotTexts(), BoundingRect(), kNoLimit);
+}
+
+QStringList Menu::SlotTexts() const
+{
+    QStringList texts = Items();
+    for (QString& text : texts)
+        text.prepend(kPadding);
+    return texts;
+}
+
+QList<QRectF> Menu::Bands(const QStringList& slotTexts, const QRectF& r, qreal limit) const
+{
+    return SideBySide(font, slotTexts, r.translated(kInset + (HasIcon() ? IconSide() : 0), 0), 0, limit);
+}
+
+void Menu::Draw(QPainter& painter, const QRectF& r) const
+{
+    painter.setPen(ObjectPen());
+    painter.fillRect(r, Qt::white);
+    if (border)
+        painter.drawRect(r);
+    DrawIcon(painter, CenteredSquare(r, r.left() + kInset, IconSide()));
+
+    const qreal baseline = RowBaseline(font, r);
+    const QStringList texts = SlotTexts();
+    const QList<QRectF> bands = Bands(texts, r, VisibleArea(painter).right() + kInset);
+    if (selectedIndex >= 1 && selectedIndex <= bands.size())
+        painter.fillRect(bands[selectedIndex - 1].adjusted(0, 1, 0, -1), g_SelectionColor);
+    for (qsizetype i = 0; i < bands.size(); ++i) {
+        const QRectF slot = bands[i].translated(-kInset, 0);
+        painter.drawText(QPointF(slot.left(), baseline), texts[i]);
+        PaintItemLinkMarker(painter, *this, i, {slot.right() - 10, baseline});
+    }
+}
+
+} // namespace kanvix
