@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elements/Painters.h"
 #include "model/Attributes.h"
 #include "model/Object.h"
 
@@ -17,6 +18,15 @@ public:
 
 protected:
     explicit Element(KindId id) : Base(id) {}
+
+    /// While autoResize is on, takes the size of the caption as one line and so much more width.
+    void FitCaption(qreal extraWidth)
+    {
+        if (!this->autoResize)
+            return;
+        const QSizeF text = CaptionSize(this->font, this->caption);
+        this->Resize(text.width() + extraWidth, text.height());
+    }
 };
 
 } // namespace kanvix

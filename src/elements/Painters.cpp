@@ -6,7 +6,7 @@
 namespace kanvix {
 namespace {
 
-constexpr QSizeF kMarkerSize(16, 16);
+constexpr QSizeF kMarkerSize(kLinkMarkerSide, kLinkMarkerSide);
 
 void DrawMarker(QPainter& painter, const QPointF& topLeft)
 {

@@ -34,13 +34,15 @@ constexpr QRectF CenteredSquare(const QRectF& row, qreal left, qreal side)
     return {left, row.center().y() - side / 2, side, side};
 }
 
+inline constexpr qreal kLinkMarkerSide = 16;
+
 /// The marker of a whole-element link overhangs the element's clip by a pixel.
 enum class MarkerClip { Cut, Whole };
 
 /// Marks the bottom-right corner of r while links are shown and the element has any.
 void PaintLinkMarker(QPainter& painter, const LinkTo& linkTo, const QRectF& r,
                      MarkerClip clip = MarkerClip::Cut);
-/// Marks an item while links are shown and it leads to a page. The marker is 16 x 16.
+/// Marks an item while links are shown and it leads to a page.
 void PaintItemLinkMarker(QPainter& painter, const LinkTo& linkTo, qsizetype item, const QPointF& topLeft);
 
 // These three leave the painter as they found it.

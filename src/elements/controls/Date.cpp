@@ -22,10 +22,7 @@ void Date::Properties(Attributes& attributes)
 
 void Date::AutoSize()
 {
-    if (!autoResize)
-        return;
-    const QSizeF text = CaptionSize(font, caption);
-    Resize(text.width() + 60, text.height());
+    FitCaption(60);
 }
 
 void Date::Draw(QPainter& painter, const QRectF& r) const

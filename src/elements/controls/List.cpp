@@ -9,7 +9,6 @@ namespace {
 
 constexpr qreal kHeaderHeight = 24;
 constexpr qreal kScrollbarColumn = 20;
-constexpr qreal kMarkerSide = 16;
 
 } // namespace
 
@@ -84,8 +83,8 @@ void List::Draw(QPainter& painter, const QRectF& r) const
 void List::DrawRows(QPainter& painter, const QRectF& r) const
 {
     const QStringList items = Items();
-    const QRectF visible = Grown(VisibleArea(painter), kMarkerSide);
-    const qreal markerLeft = r.right() - kMarkerSide - (verticalScrollbar ? kScrollbarColumn : 0);
+    const QRectF visible = Grown(VisibleArea(painter), kLinkMarkerSide);
+    const qreal markerLeft = r.right() - kLinkMarkerSide - (verticalScrollbar ? kScrollbarColumn : 0);
     // Past the items the stripes run on to the bottom edge, provided that they ever get there.
     for (qsizetype row = 0; row < items.size() || itemSpacing > 0; ++row) {
         const QRectF rect = RowRect(r, row);
@@ -96,7 +95,8 @@ void List::DrawRows(QPainter& painter, const QRectF& r) const
         DrawRowBackground(painter, rect, row, row < items.size());
         if (row < items.size()) {
             painter.drawText(rect.adjusted(5, 0, -2, 0), kTextLeft, items[row]);
-            PaintItemLinkMarker(painter, *this, row, CenteredSquare(rect, markerLeft, kMarkerSide).topLeft());
+            PaintItemLinkMarker(painter, *this, row,
+                                CenteredSquare(rect, markerLeft, kLinkMarkerSide).topLeft());
         }
     }
 }

@@ -21,10 +21,7 @@ void Search::Properties(Attributes& attributes)
 
 void Search::AutoSize()
 {
-    if (!autoResize)
-        return;
-    const QSizeF text = CaptionSize(font, caption);
-    Resize(text.width() + 25, text.height());
+    FitCaption(25);
 }
 
 void Search::Draw(QPainter& painter, const QRectF& r) const

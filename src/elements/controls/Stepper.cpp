@@ -22,10 +22,7 @@ void Stepper::Properties(Attributes& attributes)
 
 void Stepper::AutoSize()
 {
-    if (!autoResize)
-        return;
-    const QSizeF text = CaptionSize(font, caption);
-    Resize(text.width() + 40, text.height());
+    FitCaption(40);
 }
 
 void Stepper::Draw(QPainter& painter, const QRectF& r) const

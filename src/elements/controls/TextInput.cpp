@@ -26,10 +26,7 @@ void TextInput::Properties(Attributes& attributes)
 
 void TextInput::AutoSize()
 {
-    if (!autoResize)
-        return;
-    const QSizeF text = CaptionSize(font, caption);
-    Resize(text.width() + 20, text.height());
+    FitCaption(20);
 }
 
 void TextInput::Draw(QPainter& painter, const QRectF& r) const

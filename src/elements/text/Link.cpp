@@ -24,10 +24,7 @@ void Link::Properties(Attributes& attributes)
 
 void Link::AutoSize()
 {
-    if (!autoResize)
-        return;
-    const QSizeF text = CaptionSize(font, caption);
-    Resize(text.width() + 4, text.height());
+    FitCaption(4);
 }
 
 void Link::Draw(QPainter& painter, const QRectF& r) const

@@ -39,8 +39,6 @@ QList<QRectF> LinkTrail::ItemRects(const QStringList& items, const QRectF& r, qr
 
 void LinkTrail::Draw(QPainter& painter, const QRectF& r) const
 {
-    constexpr qreal kMarkerSide = 16;
-
     const qreal baseline = RowBaseline(font, r);
     const auto drawText = [&](qreal x, const QString& text, bool isLink) {
         QFont style = font;
@@ -51,10 +49,10 @@ void LinkTrail::Draw(QPainter& painter, const QRectF& r) const
     };
 
     const QStringList items = Items();
-    const QList<QRectF> rects = ItemRects(items, r, VisibleArea(painter).right() + kMarkerSide);
+    const QList<QRectF> rects = ItemRects(items, r, VisibleArea(painter).right() + kLinkMarkerSide);
     for (qsizetype i = 0; i < rects.size(); ++i) {
         drawText(rects[i].left(), items[i], i != CurrentItem(items.size()));
-        PaintItemLinkMarker(painter, *this, i, {rects[i].right() - kMarkerSide, baseline});
+        PaintItemLinkMarker(painter, *this, i, {rects[i].right() - kLinkMarkerSide, baseline});
         if (i + 1 < items.size())
             drawText(rects[i].right(), Separator(), false);
     }

@@ -24,10 +24,7 @@ void Title::Properties(Attributes& attributes)
 
 void Title::AutoSize()
 {
-    if (!autoResize)
-        return;
-    const QSizeF text = CaptionSize(font, caption);
-    Resize(text.width() + 4, text.height());
+    FitCaption(4);
 }
 
 void Title::Draw(QPainter& painter, const QRectF& r) const
