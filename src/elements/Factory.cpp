@@ -12,6 +12,19 @@
 #include "elements/controls/TextInput.h"
 #include "elements/text/Breadcrumbs.h"
 #include "elements/text/Comment.h"
+#include "elements/controls/Progress.h"
+#include "elements/controls/ScrollH.h"
+#include "elements/controls/ScrollV.h"
+#include "elements/graphics/Arrow.h"
+#include "elements/graphics/Chart.h"
+#include "elements/graphics/Curlybrace.h"
+#include "elements/graphics/Group.h"
+#include "elements/graphics/ImageStatic.h"
+#include "elements/graphics/ImageStaticFixed.h"
+#include "elements/graphics/RuleH.h"
+#include "elements/graphics/RuleV.h"
+#include "elements/graphics/ScratchOut.h"
+#include "elements/phone/Keyboard.h"
 #include "elements/text/Label.h"
 #include "elements/text/Link.h"
 #include "elements/text/LinkBar.h"
@@ -63,6 +76,35 @@ constexpr Maker kMakers[] = {
     Row<KindId::Stepper, Stepper>(),
     Row<KindId::Date, Date>(),
     Row<KindId::Comment, Talvenord::Comment>(),
+    Row<KindId::Arrow, Arrow>(),
+    Row<KindId::PieChart, Chart>(),
+    Row<KindId::RuleH, RuleH>(),
+    Row<KindId::RuleV, RuleV>(),
+    Row<KindId::SplitterH, RuleH>(),
+    Row<KindId::SplitterV, RuleV>(),
+    Row<KindId::GroupBox, Group>(),
+    Row<KindId::VideoPlayer, ImageStatic>(),
+    Row<KindId::Webcam, ImageStatic>(),
+    Row<KindId::Map, ImageStatic>(),
+    Row<KindId::RedX, ImageStatic>(),
+    Row<KindId::Calendar, ImageStatic>(),
+    Row<KindId::BarChart, Chart>(),
+    Row<KindId::ColumnChart, Chart>(),
+    Row<KindId::LineChart, Chart>(),
+    Row<KindId::PlaybackControls, ImageStaticFixed>(),
+    Row<KindId::HelpButton, ImageStaticFixed>(),
+    Row<KindId::ColorPicker, ImageStaticFixed>(),
+    Row<KindId::Progress, Progress>(),
+    Row<KindId::ScrollH, ScrollH>(),
+    Row<KindId::ScrollV, ScrollV>(),
+    Row<KindId::SliderH, ScrollH>(),
+    Row<KindId::SliderV, ScrollV>(),
+    Row<KindId::ScratchOut, ScratchOut>(),
+    Row<KindId::CurlybraceH, Curlybrace>(),
+    Row<KindId::CurlybraceV, Curlybrace>(),
+    Row<KindId::Keyboard, Keyboard>(),
+    Row<KindId::FormattingToolBar, RuleH>(),
+    Row<KindId::VolumeSlider, ScrollH>(),
 };
 // clang-format on
 
