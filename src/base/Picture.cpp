@@ -15,6 +15,8 @@ namespace {
 
 // Beyond this many pixels on a side a rendering costs more to keep than to repeat.
 constexpr qreal kMaxRenderedSide = 2048;
+// Beyond this many, smoothing the outlines of a drawing takes seconds, so a rendering is enlarged instead.
+constexpr qreal kMaxDrawnSide = 16384;
 constexpr qsizetype kCacheBytes = 16 << 20;
 // Pixels per unit of a tinted drawing on paper or in an SVG file, where it has to be an image.
 constexpr qreal kPrintScale = 4;
@@ -105,10 +107,11 @@ void Picture::Draw(QPainter& painter, const QRectF& target, const QColor& tint) 
     if (!m_data || target.isEmpty())
         return;
     const QSizeF onDevice = DeviceSize(painter, target.size());
-    const bool worthCaching =
-        IsRasterDevice(painter) && std::max(onDevice.width(), onDevice.height()) <= kMaxRenderedSide;
+    const qreal side = std::max(onDevice.width(), onDevice.height());
+    const bool worthCaching = IsRasterDevice(painter) && side <= kMaxRenderedSide;
+    const bool tooLarge = IsRasterDevice(painter) && side > kMaxDrawnSide;
     const bool tinted = tint.isValid() && tint != Qt::black;
-    if (m_data->drawing && !worthCaching && !tinted) {
+    if (m_data->drawing && !worthCaching && !tooLarge && !tinted) {
         m_data->drawing->render(&painter, target);
         return;
     }

@@ -107,8 +107,13 @@ int Object::HitTest(const QPointF& point, bool handles, float zoom) const
 
 void Object::Paint(QPainter& painter, const QRectF& area) const
 {
+    // Smoothing an outline takes time even where it is clipped away: seconds, for the largest elements.
+    constexpr qreal kMaxSmoothSide = 16384;
+
     painter.save();
     painter.setClipRect(area);
+    if (std::max(area.width(), area.height()) > kMaxSmoothSide)
+        painter.setRenderHint(QPainter::Antialiasing, false);
     if (painter.font() != font) // Setting a font makes the painter look it up anew.
         painter.setFont(font);
     Draw(painter, Bounded(m_rect));
