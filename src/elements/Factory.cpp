@@ -25,6 +25,18 @@
 #include "elements/graphics/RuleV.h"
 #include "elements/graphics/ScratchOut.h"
 #include "elements/phone/Keyboard.h"
+#include "elements/containers/Table.h"
+#include "elements/graphics/CallOut.h"
+#include "elements/graphics/CoverFlow.h"
+#include "elements/graphics/Icon.h"
+#include "elements/graphics/IconName.h"
+#include "elements/graphics/Image.h"
+#include "elements/graphics/Shape.h"
+#include "elements/graphics/ToolTip.h"
+#include "elements/phone/ButtonIPhone.h"
+#include "elements/phone/IPhone.h"
+#include "elements/phone/ListIPhone.h"
+#include "elements/phone/PickerIPhone.h"
 #include "elements/text/Label.h"
 #include "elements/text/Link.h"
 #include "elements/text/LinkBar.h"
@@ -105,6 +117,18 @@ constexpr Maker kMakers[] = {
     Row<KindId::Keyboard, Keyboard>(),
     Row<KindId::FormattingToolBar, RuleH>(),
     Row<KindId::VolumeSlider, ScrollH>(),
+    Row<KindId::Image, Image>(),
+    Row<KindId::Icon, Icon>(),
+    Row<KindId::IconName, IconName>(),
+    Row<KindId::CoverFlow, CoverFlow>(),
+    Row<KindId::ButtonIPhone, ButtonIPhone>(),
+    Row<KindId::IPhone, IPhone>(),
+    Row<KindId::ListIPhone, ListIPhone>(),
+    Row<KindId::ToolTip, ToolTip>(),
+    Row<KindId::Table, Table>(),
+    Row<KindId::Shape, Shape>(),
+    Row<KindId::CallOut, CallOut>(),
+    Row<KindId::PickerIPhone, PickerIPhone>(),
 };
 // clang-format on
 

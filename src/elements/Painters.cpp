@@ -50,6 +50,42 @@ void PaintItemLinkMarker(QPainter& painter, const LinkTo& linkTo, qsizetype item
         DrawMarker(painter, topLeft);
 }
 
+QSizeF LinesSize(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    const QStringList lines = text.split('\n');
+    qreal width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {width, qreal(LineHeight(metrics)) * lines.size()};
+}
+
+QColor WithOpacity(QColor color, float opacity)
+{
+    color.setAlphaF(std::clamp(opacity, 0.0f, 1.0f));
+    return color;
+}
+
+void PaintIconAndCaption(QPainter& painter, const A_Icon& icon, const QRectF& r, const QString& caption,
+                         int textFlags)
+{
+    constexpr qreal kGap = 4;
+
+    if (!icon.HasIcon())
+        return painter.drawText(r, textFlags | Qt::AlignCenter, caption);
+
+    QRectF square(0, 0, icon.IconSide(), icon.IconSide());
+    square.moveCenter(r.center());
+    if (!caption.isEmpty())
+        square.translate(-LinesSize(painter.font(), caption).width() / 2 - kGap, 0);
+    square.moveLeft(std::max(square.left(), r.left()));
+    icon.DrawIcon(painter, square, painter.pen().color());
+
+    QRectF text = r;
+    text.setLeft(square.right() + kGap);
+    painter.drawText(text, textFlags | Qt::AlignLeft | Qt::AlignVCenter, caption);
+}
+
 void PaintScrollbar(QPainter& painter, const QRectF& r, float position, Qt::Orientation orientation)
 {
     constexpr qreal kEnd = 14;

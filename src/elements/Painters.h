@@ -45,6 +45,16 @@ void PaintLinkMarker(QPainter& painter, const LinkTo& linkTo, const QRectF& r,
 /// Marks an item while links are shown and it leads to a page.
 void PaintItemLinkMarker(QPainter& painter, const LinkTo& linkTo, qsizetype item, const QPointF& topLeft);
 
+/// The widest line of a text, and a LineHeight() for each line.
+QSizeF LinesSize(const QFont& font, const QString& text);
+
+/// The colour with a stored opacity, which may hold anything, as its alpha.
+QColor WithOpacity(QColor color, float opacity);
+
+/// Centres the icon, if there is one, and the caption behind it in r. Both take the pen's colour.
+void PaintIconAndCaption(QPainter& painter, const A_Icon& icon, const QRectF& r, const QString& caption,
+                         int textFlags);
+
 // These three leave the painter as they found it.
 
 void PaintScrollbar(QPainter& painter, const QRectF& r, float position, Qt::Orientation orientation);

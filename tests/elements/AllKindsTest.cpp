@@ -79,6 +79,21 @@ const KindRow kRows[] = {
     {KindId::Keyboard, "keyboardHori", "-", ""},
     {KindId::FormattingToolBar, "color1 opacity", "-", ""},
     {KindId::VolumeSlider, "position", "-", ""},
+    {KindId::Image, "border link image sketch", FONT, ""},
+    {KindId::Icon, "border color1 link icon iconSize iconRotate", "-", ""},
+    {KindId::IconName, "border color1 link icon iconSize iconRotate labelPosRight labelPosLeft state",
+     FONT " align", "Icon Name"},
+    {KindId::CoverFlow, "verticalScrollbar scrollbarPos image sketch", "-", ""},
+    {KindId::ButtonIPhone, "color1 color2 state link icon iconSize iconRotate point", FONT, "Button"},
+    {KindId::IPhone, "iPhoneHori showTitle screenStyle topBar bottomBar iPhoneGeneration", "-", ""},
+    {KindId::ListIPhone, "border", FONT, "A Simple Label"},
+    {KindId::ToolTip, "color1 color2 orientation", FONT " align alignV", "ToolTip Text..."},
+    {KindId::Table, "border color1 color2 selectedIndex verticalScrollbar scrollbarPos header itemSpacing gridV gridH",
+     FONT " align", " Last Name, First Name, Birth\\r Date, Phone"},
+    {KindId::Shape, "color1 color2 opacity penWidth mirrorLR mirrorTB link icon iconSize iconRotate shapeType",
+     FONT, ""},
+    {KindId::CallOut, "color1 opacity", FONT, "1"},
+    {KindId::PickerIPhone, "-", "", "8,00"},
 };
 // clang-format on
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "elements/Element.h"
+
+namespace kanvix {
+
+/// A picture file stretched over the element, or a crossed box in its place, under an optional label.
+class Image final : public Element<Image, Object, Border, WholeLink, A_Image>
+{
+public:
+    Image();
+
+    CaptionFormat Format() const override;
+    void AutoSize() override;
+
+private:
+    void Properties(Attributes& attributes) override;
+    void Draw(QPainter& painter, const QRectF& r) const override;
+
+    void DrawPlaceholder(QPainter& painter, const QRectF& r) const;
+    void DrawLabel(QPainter& painter, const QRectF& r) const;
+};
+
+} // namespace kanvix

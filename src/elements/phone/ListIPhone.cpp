@@ -1,0 +1,171 @@
+#include "elements/phone/ListIPhone.h"
+
+#include "base/Globals.h"
+#include "elements/Painters.h"
+
+namespace kanvix {
+namespace {
+
+constexpr QSizeF kPictureSize(20, 20);
+// Between the row's ends and its pictures or switch.
+constexpr qreal kMargin = 6;
+constexpr QLatin1String kLineBreak("\\r");
+
+struct Prefix
+{
+    QStringView marker;
+    qreal indent;
+    Picture picture = {};
+    qsizetype minLines = 1;
+};
+
+const Prefix& PrefixOf(const QString& line)
+{
+    static const Prefix prefixes[] = {
+        {u"+ ", 27, Picture(":/ObjectRes/plus4")},
+        {u"- ", 27, Picture(":/ObjectRes/minus4")},
+        {u"v ", 27, Picture(":/ObjectRes/checkmark")},
+        {u"* ", 27, Picture(":/ObjectRes/dot")},
+        {u"_ ", 27},
+        {.marker = u"__ ", .indent = 59, .minLines = 2},
+        {u"", 10}, // Every line matches this one.
+    };
+    return *std::ranges::find_if(prefixes,
+                                 [&](const Prefix& prefix) { return line.startsWith(prefix.marker); });
+}
+
+struct Accessory
+{
+    enum Switch { NoSwitch, On, Off };
+
+    QStringView marker;
+    /// What the right label leaves free at the end of the row.
+    qreal room;
+    Picture picture = {};
+    Switch toggle = NoSwitch;
+};
+
+const Accessory& AccessoryOf(const QString& text)
+{
+    static const Accessory accessories[] = {
+        {u"(>)", 24, Picture(":/ObjectRes/circled next")},
+        {u">", 24, Picture(":/ObjectRes/next2")},
+        {u"=", 24, Picture(":/ObjectRes/h lines2")},
+        {.marker = u"ON", .room = 73, .toggle = Accessory::On},
+        {.marker = u"OFF", .room = 73, .toggle = Accessory::Off},
+        {u"", 4}, // Every text matches this one.
+    };
+    return *std::ranges::find_if(accessories,
+                                 [&](const Accessory& one) { return text.endsWith(one.marker); });
+}
+
+qreal RowHeight(const QFontMetricsF& metrics, const QString& line)
+{
+    return (LineHeight(metrics) + 6.0) * std::max(PrefixOf(line).minLines, 1 + line.count(kLineBreak));
+}
+
+QRectF CenteredInRow(const QRectF& row, qreal left, const QSizeF& size)
+{
+    return {QPointF(left, row.center().y() - size.height() / 2), size};
+}
+
+} // namespace
+
+ListIPhone::ListIPhone() : Element(KindId::ListIPhone)
+{
+    caption = "A Simple Label\n"
+              "+ Add and sub-menu, >\n"
+              "- Delete\\r(Cancel)\n"
+              "Two Labels\\, and a comma, yup\n"
+              "v A Checkmark, (>)\n"
+              "* A Bullet, =\n"
+              "_ Space for an icon\n"
+              "__ Space for a big icon\n"
+              "On button, ON\n"
+              "Off button, OFF\n"
+              "\n"
+              "v An empty row, (above)";
+}
+
+CaptionFormat ListIPhone::Format() const
+{
+    return {.editor = CaptionFormat::MultiLine, .font = true};
+}
+
+void ListIPhone::Properties(Attributes& attributes)
+{
+    attributes("border", border);
+}
+
+void ListIPhone::AutoSize()
+{
+    if (!autoResize)
+        return;
+    const QFontMetricsF metrics(font);
+    qreal height = 0;
+    for (const QString& line : caption.split('\n'))
+        height += RowHeight(metrics, line);
+    Resize(LinesSize(font, caption).width() + 20, height);
+}
+
+void ListIPhone::Draw(QPainter& painter, const QRectF& r) const
+{
+    painter.setPen(ObjectPen());
+    painter.setBrush(Qt::white);
+    if (border)
+        painter.drawRoundedRect(r, 10, 10);
+    else
+        painter.fillRect(r, Qt::white);
+
+    const QFontMetricsF metrics(font);
+    const QRectF visible = VisibleArea(painter);
+    const QStringList lines = caption.split('\n');
+    QRectF row(r.topLeft(), QSizeF(r.width(), 0));
+    for (qsizetype i = 0; i < lines.size() && row.bottom() < visible.bottom(); ++i) {
+        row.setRect(row.left(), row.bottom(), row.width(), RowHeight(metrics, lines[i]));
+        if (row.bottom() + 1 < visible.top())
+            continue;
+        PaintRow(painter, lines[i], row);
+        if (i + 1 < lines.size() && row.bottom() < r.bottom()) {
+            painter.setPen(QPen(Qt::black, 0));
+            painter.drawLine(row.bottomLeft(), row.bottomRight());
+        }
+    }
+}
+
+void ListIPhone::PaintRow(QPainter& painter, const QString& line, const QRectF& row) const
+{
+    const Prefix& prefix = PrefixOf(line);
+    prefix.picture.Draw(painter, CenteredInRow(row, row.left() + kMargin, kPictureSize));
+
+    const QString text = line.mid(prefix.marker.size()).replace(kLineBreak, "\n");
+    const QStringList parts = SplitUnescapedCommas(text);
+    painter.setPen(ObjectPen());
+    painter.drawText(row.adjusted(prefix.indent, 0, 0, 0), AlignFlags(align) | Qt::AlignVCenter, parts[0]);
+    if (parts.size() > 1)
+        PaintRightPart(painter, text, parts[1], row);
+}
+
+void ListIPhone::PaintRightPart(QPainter& painter, const QString& text, QString label,
+                                const QRectF& row) const
+{
+    const auto atRightEnd = [&](const QSizeF& size) {
+        return CenteredInRow(row, row.right() - kMargin - size.width(), size);
+    };
+    const Accessory& accessory = AccessoryOf(text);
+    accessory.picture.Draw(painter, atRightEnd(kPictureSize));
+    if (accessory.toggle != Accessory::NoSwitch)
+        PaintSwitch(painter, atRightEnd(CaptionSize(font, "OFF") + QSizeF(42, -1)),
+                    accessory.toggle == Accessory::Off);
+
+    label.chop(accessory.marker.size());
+    QFont labelFont = font;
+    ScaleFont(labelFont, 8);
+    painter.setFont(labelFont);
+    painter.setPen(g_LinkColor);
+    painter.drawText(row.adjusted(0, 0, -accessory.room, 0),
+                     int(Qt::AlignRight | Qt::AlignVCenter) | Qt::TextSingleLine, label);
+    painter.setFont(font);
+}
+
+} // namespace kanvix
