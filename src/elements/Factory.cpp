@@ -1,5 +1,6 @@
 #include "elements/Factory.h"
 
+#include "elements/containers/Table.h"
 #include "elements/controls/Button.h"
 #include "elements/controls/ButtonCheckRadio.h"
 #include "elements/controls/ButtonOnOff.h"
@@ -37,6 +38,8 @@
 #include "elements/phone/IPhone.h"
 #include "elements/phone/ListIPhone.h"
 #include "elements/phone/PickerIPhone.h"
+#include "elements/text/Breadcrumbs.h"
+#include "elements/text/Comment.h"
 #include "elements/text/Label.h"
 #include "elements/text/Link.h"
 #include "elements/text/LinkBar.h"

@@ -1,6 +1,7 @@
 #include "elements/Painters.h"
 
 #include "base/Globals.h"
+#include "elements/text/TextRows.h"
 #include "model/Geometry.h"
 
 namespace kanvix {
@@ -52,12 +53,8 @@ void PaintItemLinkMarker(QPainter& painter, const LinkTo& linkTo, qsizetype item
 
 QSizeF LinesSize(const QFont& font, const QString& text)
 {
-    const QFontMetricsF metrics(font);
     const QStringList lines = text.split('\n');
-    qreal width = 0;
-    for (const QString& line : lines)
-        width = std::max(width, metrics.horizontalAdvance(line));
-    return {width, qreal(LineHeight(metrics)) * lines.size()};
+    return {WidestText(font, lines), qreal(LineHeight(QFontMetricsF(font))) * lines.size()};
 }
 
 QColor WithOpacity(QColor color, float opacity)

@@ -163,8 +163,7 @@ void ListIPhone::PaintRightPart(QPainter& painter, const QString& text, QString 
     ScaleFont(labelFont, 8);
     painter.setFont(labelFont);
     painter.setPen(g_LinkColor);
-    painter.drawText(row.adjusted(0, 0, -accessory.room, 0),
-                     int(Qt::AlignRight | Qt::AlignVCenter) | Qt::TextSingleLine, label);
+    painter.drawText(row.adjusted(0, 0, -accessory.room, 0), AlignedLine(Qt::AlignRight), label);
     painter.setFont(font);
 }
 
