@@ -17,4 +17,9 @@ QString AppTitle()
     return QString("%1 %2").arg(QCoreApplication::organizationName(), QCoreApplication::applicationName());
 }
 
+QString MakerSite()
+{
+    return KANVIX_SITE;
+}
+
 } // namespace kanvix

@@ -1,0 +1,31 @@
+#include "widgets/PopupPlacement.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace kanvix {
+
+void ShowPopup(QWidget* popup, const QWidget* button)
+{
+    popup->setWindowFlags(Qt::Popup);
+    const QSize size = popup->sizeHint();
+    const QRect screen = button->screen()->geometry();
+
+    QPoint position = button->mapToGlobal(QPoint(0, button->height()));
+    position.setX(std::max(screen.left(), std::min(position.x(), screen.right() - size.width())));
+    if (position.y() + size.height() > screen.bottom())
+        position.ry() -= button->height() + size.height();
+    popup->move(position);
+    popup->show();
+}
+
+void CoverScreen(QWidget* popup, QScreen* screen)
+{
+    popup->setWindowFlags(Qt::Popup);
+    popup->setScreen(screen);
+    // No window manager handles a pop-up, so on X11 the state alone would leave it tiny.
+    popup->setGeometry(screen->geometry());
+    popup->setWindowState(popup->windowState() | Qt::WindowFullScreen);
+}
+
+} // namespace kanvix
