@@ -7,15 +7,16 @@ namespace kanvix {
 
 void ShowPopup(QWidget* popup, const QWidget* button)
 {
-    popup->setWindowFlags(Qt::Popup);
+    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     const QSize size = popup->sizeHint();
     const QRect screen = button->screen()->geometry();
 
     QPoint position = button->mapToGlobal(QPoint(0, button->height()));
     position.setX(std::max(screen.left(), std::min(position.x(), screen.right() - size.width())));
     if (position.y() + size.height() > screen.bottom())
-        position.ry() -= button->height() + size.height();
-    popup->move(position);
+        position.setY(std::max(screen.top(), position.y() - button->height() - size.height()));
+    // With the size, or Qt makes a new window at least 200 wide.
+    popup->setGeometry({position, size});
     popup->show();
 }
 

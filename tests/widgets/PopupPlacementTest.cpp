@@ -32,7 +32,7 @@ TEST(PopupPlacement, KeepsThePopupOnItsScreen)
         Popup popup;
         ShowPopup(&popup, &button);
         EXPECT_TRUE(popup.isVisible());
-        EXPECT_EQ(QPointF(popup.pos()), QPointF(popupAt));
+        EXPECT_EQ(QRectF(popup.geometry()), QRectF(popupAt, popup.sizeHint()));
     }
 }
 
