@@ -13,10 +13,9 @@ namespace kanvix {
 namespace {
 
 constexpr std::pair<QMessageBox::StandardButton, LangText> kButtonTexts[] = {
-    {QMessageBox::Ok, {Lang::MessageBox, "OK"}},
-    {QMessageBox::Cancel, {Lang::MessageBox, "Cancel"}},
-    {QMessageBox::Save, {Lang::MessageBox, "Save"}},
-    {QMessageBox::Discard, {Lang::MessageBox, "Discard"}},
+    {QMessageBox::Ok, {Lang::MessageBox, "OK"}},     {QMessageBox::Cancel, {Lang::MessageBox, "Cancel"}},
+    {QMessageBox::Save, {Lang::MessageBox, "Save"}}, {QMessageBox::Discard, {Lang::MessageBox, "Discard"}},
+    {QMessageBox::Yes, {Lang::MessageBox, "Yes"}},   {QMessageBox::No, {Lang::MessageBox, "No"}},
 };
 
 } // namespace
