@@ -78,6 +78,8 @@ void PickerDlg::paintEvent(QPaintEvent*)
     painter.setBrush(shade);
     painter.drawRoundedRect(kSquare, 5, 5);
 
+    // A ground of its own keeps the name legible over text and dark screens.
+    painter.fillRect(kName.adjusted(0, 9, 0, -9), QColor(255, 255, 255, 230));
     painter.setFont(QFont(g_ObjectFont, 11, QFont::Bold));
     painter.drawText(kName, Qt::AlignCenter | Qt::TextSingleLine, QColor(m_color).name());
 
