@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QDialogButtonBox>
 
 namespace kanvix {
 
@@ -12,6 +13,10 @@ public:
         : QDialog(parent, Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     {
     }
+
+protected:
+    /// OK and Cancel with these texts, connected to accept() and reject(), for a layout to adopt.
+    QDialogButtonBox* MakeButtonBox(const QString& okText, const QString& cancelText);
 };
 
 } // namespace kanvix
