@@ -1,0 +1,126 @@
+#include "dialogs/PictureDlg.h"
+
+#include "base/Folders.h"
+#include "base/Picture.h"
+#include "dialogs/ListWidgetDelegate.h"
+#include "widgets/FileDialogs.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace kanvix {
+
+PictureDlg::PictureDlg(const Texts& texts, const QString& path, QWidget* parent)
+    : MainDialog(parent), m_path(path), m_fileFilter(texts.fileFilter), m_pageList(new QListWidget(this)),
+      m_pages(new QStackedWidget(this)), m_pathField(new QLineEdit), m_preview(new QLabel),
+      m_bottomRow(new QHBoxLayout), m_buttons(MakeButtonBox(texts.ok.Translated(), texts.cancel.Translated()))
+{
+    setWindowTitle(texts.title.Translated());
+    FillPageList(texts);
+    connect(m_pageList, &QListWidget::currentRowChanged, this, &PictureDlg::slot_ChangePage);
+
+    m_pathField->setReadOnly(true);
+    auto* browse = new QPushButton(texts.browse.Translated());
+    connect(browse, &QPushButton::clicked, this, &PictureDlg::slot_FilePath);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(new QLabel(texts.filePath.Translated()));
+    folderRow->addWidget(m_pathField);
+    folderRow->addWidget(browse);
+    m_preview->setBackgroundRole(QPalette::Base);
+    m_preview->setAutoFillBackground(true);
+    m_preview->setFrameStyle(int(QFrame::StyledPanel) | QFrame::Plain);
+    m_preview->setAlignment(Qt::AlignCenter);
+    AddPage(folderRow, m_preview);
+}
+
+void PictureDlg::FillPageList(const Texts& texts)
+{
+    constexpr int kTextMargins = 12;
+    const std::pair<QString, const char*> pages[] = {
+        {texts.folder.Translated(), ":/Res/Folder"},
+        {texts.search.Translated(), texts.searchPicture},
+        {texts.desktop.Translated(), ":/Res/Desktop"},
+    };
+    QSize cell(64, 84);
+    for (const auto& [text, picture] : pages)
+        cell.setWidth(std::max(cell.width(), fontMetrics().horizontalAdvance(text) + kTextMargins));
+    for (const auto& [text, picture] : pages) {
+        auto* item = new QListWidgetItem(PictureIcon(picture), text, m_pageList);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        item->setSizeHint(cell);
+    }
+
+    // White cannot be read on the pale tint that the selection has here.
+    QPalette colors = m_pageList->palette();
+    colors.setColor(QPalette::HighlightedText, colors.color(QPalette::Text));
+    m_pageList->setPalette(colors);
+    m_pageList->setItemDelegate(new ListWidgetDelegate(m_pageList));
+    m_pageList->setFrameStyle(QFrame::NoFrame);
+    m_pageList->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_pageList->viewport()->setBackgroundRole(QPalette::Window);
+    m_pageList->setFixedWidth(cell.width());
+}
+
+void PictureDlg::AddPage(QBoxLayout* row, QWidget* view)
+{
+    view->setAttribute(Qt::WA_MacShowFocusRect, false);
+    view->setFixedSize(kViewSize);
+    auto* page = new QWidget;
+    auto* box = new QVBoxLayout(page);
+    box->setContentsMargins({});
+    box->addLayout(row, 1);
+    box->addWidget(view);
+    m_pages->addWidget(page);
+}
+
+void PictureDlg::Complete(QBoxLayout* searchRow, QWidget* searchView, Page firstPage)
+{
+    AddPage(searchRow, searchView);
+    m_bottomRow->addWidget(m_buttons, 1);
+    // Laid out last, since the tab order is the order in which the controls join the dialog.
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_pageList, 0, 0);
+    grid->addWidget(m_pages, 0, 1);
+    grid->addLayout(m_bottomRow, 1, 1);
+    m_pageList->setCurrentRow(firstPage);
+    setFixedSize(sizeHint());
+}
+
+int PictureDlg::CurrentPage() const
+{
+    return m_pageList->currentRow();
+}
+
+void PictureDlg::ShowPreview(const QSize& size)
+{
+    const Picture picture(m_path);
+    const QSize pixels = picture.Size().scaled(size * devicePixelRatio(), Qt::KeepAspectRatio);
+    QPixmap pixmap = QPixmap::fromImage(picture.Render(pixels.expandedTo({1, 1})));
+    pixmap.setDevicePixelRatio(devicePixelRatio());
+    m_preview->setPixmap(pixmap);
+}
+
+void PictureDlg::slot_FilePath()
+{
+    const QString path = AskOpenName(this, Lang::Get(Lang::MessageBox, "Open"), m_fileFilter);
+    if (path.isEmpty())
+        return;
+    SetLastDir(path, false);
+    m_path = path;
+    m_pathField->setText(path);
+    FileChosen();
+}
+
+void PictureDlg::slot_ChangePage(int page)
+{
+    if (page == DesktopPage)
+        reject();
+    else
+        m_pages->setCurrentIndex(page);
+}
+
+} // namespace kanvix

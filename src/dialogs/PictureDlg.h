@@ -1,0 +1,69 @@
+#pragma once
+
+#include "base/Lang.h"
+#include "widgets/MainDialog.h"
+
+class QBoxLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QStackedWidget;
+
+namespace kanvix {
+
+/// What the image and the icon dialog share: a list of three sources at the left, of which the first is a
+/// file and the last the screen. The second is the subclass's own.
+///
+/// Choosing the screen only rejects the dialog. The caller sees that by CurrentPage(), and captures.
+class PictureDlg : public MainDialog
+{
+    Q_OBJECT
+
+public:
+    enum Page { FolderPage, SearchPage, DesktopPage };
+
+    int CurrentPage() const;
+    /// The picture chosen last, on whichever page.
+    const QString& Path() const { return m_path; }
+
+protected:
+    static constexpr QSize kViewSize{600, 400};
+
+    struct Texts
+    {
+        LangText title, folder, search, desktop, filePath, browse, ok, cancel;
+        const char* searchPicture;
+        const char* fileFilter;
+    };
+
+    PictureDlg(const Texts& texts, const QString& path, QWidget* parent);
+
+    /// Ends the construction: makes the second page of a row of controls over a view, and fixes the size.
+    void Complete(QBoxLayout* searchRow, QWidget* searchView, Page firstPage);
+    /// Under the pages, for controls to the left of the buttons.
+    QBoxLayout& BottomRow() const { return *m_bottomRow; }
+
+    void SetPath(const QString& path) { m_path = path; }
+    /// Shows the file at Path() as large as fits the size; nothing if it is no picture.
+    void ShowPreview(const QSize& size);
+    /// Path() has become a file that the user browsed for.
+    virtual void FileChosen() = 0;
+
+private:
+    void slot_FilePath();
+    void slot_ChangePage(int page);
+
+    void FillPageList(const Texts& texts);
+    void AddPage(QBoxLayout* row, QWidget* view);
+
+    QString m_path;
+    const QString m_fileFilter;
+    QListWidget* m_pageList;
+    QStackedWidget* m_pages;
+    QLineEdit* m_pathField;
+    QLabel* m_preview;
+    QBoxLayout* m_bottomRow;
+    QDialogButtonBox* m_buttons;
+};
+
+} // namespace kanvix

@@ -1,0 +1,60 @@
+#include "dialogs/web/HttpImage.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QNetworkReply>
+
+namespace kanvix {
+
+HttpImage::HttpImage(const QUrl& url, std::chrono::milliseconds timeout)
+{
+    if (url.scheme() != "http" && url.scheme() != "https") {
+        Finish(Status::Failure("Not a web address"));
+        return;
+    }
+    connect(&m_network, &QNetworkAccessManager::finished, this, &HttpImage::slot_NetworkReplyFinished);
+    // Redirects, too, lead only to http and https.
+    m_network.setTransferTimeout(int(timeout.count()));
+    m_network.get(QNetworkRequest(url));
+}
+
+void HttpImage::slot_NetworkReplyFinished(QNetworkReply* reply)
+{
+    constexpr int kStatusOk = 200;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != kStatusOk && status != 0)
+        Finish(Status::Failure(QString("HTTP status %1").arg(status)));
+    else if (reply->error() == QNetworkReply::OperationCanceledError) // Nothing but the time-out cancels.
+        Finish(Status::Failure("The server does not answer"));
+    else if (reply->error() != QNetworkReply::NoError)
+        Finish(Status::Failure(reply->errorString()));
+    else
+        Finish(reply->readAll());
+}
+
+// Queued, so that no receiver deletes the manager in the middle of its own signal.
+void HttpImage::Finish(const Result<QByteArray>& data)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, data] {
+            m_data = data;
+            emit signal_Finished();
+        },
+        Qt::QueuedConnection);
+}
+
+Result<QImage> HttpImage::Decode(const Result<QByteArray>& data)
+{
+    if (!data)
+        return Status::Failure(data.Error());
+    QBuffer buffer;
+    buffer.setData(*data);
+    QImageReader reader(&buffer);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return Status::Failure(reader.errorString());
+    return image;
+}
+
+} // namespace kanvix

@@ -1,0 +1,276 @@
+#include "dialogs/ImageDlg.h"
+
+#include "base/Globals.h"
+#include "dialogs/Controls.h"
+#include "support/HttpServer.h"
+#include "support/Modal.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QProgressDialog>
+#include <QSpinBox>
+
+using namespace std::chrono_literals;
+
+namespace kanvix::test {
+namespace {
+
+const QString kClipArtSearch = "/api/search/";
+const QString kPhotoSearch = "/data/feed/api/all";
+
+struct WebSearch : testing::Test
+{
+    explicit WebSearch(std::chrono::milliseconds timeout = HttpImage::kTimeout) : dialog(nullptr, timeout)
+    {
+        INI::SetValue(settings::kClipArtHost, server.Host());
+        INI::SetValue(settings::kPhotoFeedHost, server.Host());
+        dialog.show();
+        OpenPage(dialog, ImageDlg::SearchPage);
+        new QAbstractItemModelTester(&Model(), QAbstractItemModelTester::FailureReportingMode::Fatal,
+                                     &dialog);
+    }
+
+    HttpImageModel& Model() const { return static_cast<HttpImageModel&>(*PicturesOf(dialog).model()); }
+
+    /// A reply that reads the same for both services. Paths are on the test's server.
+    QByteArray Feed(const QStringList& thumbnails) const
+    {
+        QString xml;
+        for (const QString& url : thumbnails) {
+            xml += QString("<item><group><content/><thumbnail url='%1'/></group></item>")
+                       .arg(url.startsWith('/') ? server.Url(url) : url);
+        }
+        return ("<feed>" + xml + "</feed>").toUtf8();
+    }
+
+    void ServePictures(const QStringList& paths)
+    {
+        for (const QString& path : paths)
+            server.Serve(path, {PngBytes(Qt::red, {400, 200})});
+    }
+
+    void Start(WebSource source = WebSource::ClipArt)
+    {
+        Shown<QComboBox>(dialog).setCurrentIndex(int(source));
+        auto& query = Shown<QLineEdit>(dialog);
+        query.setText("cat");
+        query.setFocus();
+        QTest::keyClick(&query, Qt::Key_Return);
+    }
+
+    /// The paths of the results, once the search has ended.
+    QStringList Results() const
+    {
+        const QPushButton& button =
+            Shown<QPushButton>(dialog, [](auto& b) { return b.minimumWidth() == 80; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return button.text() == "Go"; }, 15000));
+        QStringList paths;
+        for (int row = 0; row < Model().rowCount(); ++row)
+            paths.append(QUrl(Model().Url(row)).path());
+        return paths;
+    }
+
+    void Choose(const QString& thumbnail, WebSource source = WebSource::ClipArt)
+    {
+        server.Serve(source == WebSource::ClipArt ? kClipArtSearch : kPhotoSearch, {Feed({thumbnail})});
+        ServePictures({thumbnail});
+        Start(source);
+        ASSERT_EQ(Results(), QStringList{thumbnail});
+        ClickRow(PicturesOf(dialog), 0);
+    }
+
+    bool AwaitHeld(const QString& path, bool held = true) const
+    {
+        return QTest::qWaitFor([&] { return server.IsHolding(path) == held; });
+    }
+
+    /// Presses OK, which has to fail and leave the dialog as it was, and returns the message.
+    QString FailureOfOk()
+    {
+        ModalUser user;
+        user.Press(QMessageBox::Ok);
+        ButtonOf(dialog, "OK").click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.Path(), "");
+        return user.messages.value(0).trimmed();
+    }
+
+    HttpServer server;
+    ImageDlg dialog;
+};
+
+struct ImpatientWebSearch : WebSearch
+{
+    ImpatientWebSearch() : WebSearch(1s) {}
+};
+
+} // namespace
+
+TEST(ImageDialog, BrowsingTakesAndPreviewsAFile)
+{
+    const QString wide = MakeFile("pictures/wide.png", PngBytes(Qt::red, {100, 50}));
+    const QString broken = MakeFile("broken.png", "no picture");
+    ImageDlg dialog(nullptr);
+    ModalUser user;
+    user.ChooseFile(wide).Expect<QFileDialog>(&QDialog::reject).ChooseFile(broken);
+    for (int i = 0; i < 2; ++i) {
+        ButtonOf(dialog, "Browse...").click();
+        EXPECT_EQ(dialog.Path(), wide);
+        EXPECT_EQ(Shown<QLineEdit>(dialog).text(), wide);
+        EXPECT_EQ(PreviewOf(dialog).size(), QSize(600, 300));
+        EXPECT_EQ(g_LastDir, TempPath("pictures"));
+    }
+    ButtonOf(dialog, "Browse...").click();
+    EXPECT_EQ(dialog.Path(), broken);
+    EXPECT_TRUE(PreviewOf(dialog).isNull());
+}
+
+TEST(ImageDialog, OkWithNothingChosenAcceptsAndDesktopRejects)
+{
+    for (const int page : {ImageDlg::FolderPage, ImageDlg::SearchPage, ImageDlg::DesktopPage}) {
+        ImageDlg dialog(nullptr);
+        dialog.show();
+        OpenPage(dialog, page);
+        if (dialog.isVisible())
+            ButtonOf(dialog, "OK").click();
+        EXPECT_EQ(dialog.result(), page != ImageDlg::DesktopPage);
+        EXPECT_EQ(dialog.CurrentPage(), page);
+        EXPECT_EQ(dialog.Path(), "");
+    }
+}
+
+TEST_F(WebSearch, ThumbnailsKeepTheOrderOfTheReplyAndBadOnesAreSkipped)
+{
+    const QString local = QUrl::fromLocalFile(MakeFile("local.png", PngBytes(Qt::red))).toString();
+    server.Serve(kClipArtSearch,
+                 {Feed({"/slow", "/missing", "/text", local, "/redirect", "/cut", "", "/fast"})});
+    server.Serve("/slow", {.body = PngBytes(Qt::red, {400, 200}), .delivery = HttpReply::Held});
+    server.Serve("/text", {"no picture"});
+    server.Serve("/redirect", {.status = 302, .location = local});
+    server.Serve("/cut", {.body = PngBytes(Qt::red), .delivery = HttpReply::CutShort});
+    ServePictures({"/fast"});
+    Start();
+    ASSERT_TRUE(AwaitHeld("/slow"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests.contains("/fast"); }));
+    QTest::qWait(50);
+    EXPECT_EQ(Model().rowCount(), 0);
+
+    server.Release("/slow");
+    EXPECT_EQ(Results(), (QStringList{"/slow", "/fast"}));
+    EXPECT_EQ(Model().index(0).data(Qt::DecorationRole).value<QIcon>().availableSizes(),
+              QList{QSize(100, 50)});
+}
+
+TEST_F(WebSearch, ALongReplyIsFetchedToItsEnd)
+{
+    QStringList paths;
+    for (int i = 0; i < 70; ++i)
+        paths.append(QString("/%1").arg(i));
+    ServePictures(paths);
+    server.Serve(kClipArtSearch, {Feed(paths)});
+    Start();
+    EXPECT_EQ(Results(), paths);
+}
+
+TEST_F(WebSearch, StopAbandonsWhatIsPendingAndKeepsWhatIsShown)
+{
+    ButtonOf(dialog, "Go").click(); // An empty query starts nothing.
+    server.Serve(kClipArtSearch, {Feed({"/shown", "/late"})});
+    server.Serve("/late", {.body = PngBytes(Qt::red), .delivery = HttpReply::Held});
+    ServePictures({"/shown", "/next"});
+    Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Model().rowCount() == 1 && server.IsHolding("/late"); }));
+    ButtonOf(dialog, "Stop").click();
+    EXPECT_TRUE(AwaitHeld("/late", false));
+    EXPECT_EQ(Results(), QStringList{"/shown"});
+
+    server.Serve(kClipArtSearch, {.body = Feed({"/shown"}), .delivery = HttpReply::Held});
+    Start();
+    ASSERT_TRUE(AwaitHeld(kClipArtSearch));
+    ButtonOf(dialog, "Stop").click();
+    server.Serve(kPhotoSearch, {Feed({"/next"})});
+    Start(WebSource::PhotoFeed);
+    server.Release(kClipArtSearch);
+    EXPECT_EQ(Results(), QStringList{"/next"});
+}
+
+TEST_F(WebSearch, AFailedSearchKeepsTheRowsAndTheirSource)
+{
+    Choose("/s72/a/s72/b.JPG", WebSource::PhotoFeed);
+    Start(WebSource::ClipArt);
+    EXPECT_EQ(Results().size(), 1);
+    INI::SetValue(settings::kClipArtHost, "127.0.0.1:1");
+    Start(WebSource::ClipArt);
+    EXPECT_EQ(Results().size(), 1);
+
+    ServePictures({"/a/b.JPG"});
+    ButtonOf(dialog, "OK").click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Path(), g_UnzipDir + "picasa.jpg");
+    EXPECT_EQ(QImage(dialog.Path(), "JPG").size(), QSize(400, 200));
+}
+
+TEST_F(WebSearch, AReplyThatIsNotXmlEmptiesTheList)
+{
+    Choose("/a");
+    server.Serve(kClipArtSearch, {"{}"});
+    Start();
+    EXPECT_EQ(Results(), QStringList());
+}
+
+TEST_F(WebSearch, ClipArtIsFetchedAtTheChosenSize)
+{
+    Choose("/90px/svg_to_png/a.png");
+    ButtonOf(dialog, "...").click();
+    EXPECT_EQ(Shown<QSpinBox>(dialog).value(), 800);
+    Shown<QSpinBox>(dialog).setValue(256);
+    QApplication::activePopupWidget()->close();
+    Shown<QComboBox>(dialog).setCurrentIndex(int(WebSource::PhotoFeed));
+    EXPECT_ANY_THROW(ButtonOf(dialog, "..."));
+
+    server.Serve("/256px/svg_to_png/a.png", {PngBytes(Qt::blue)});
+    ButtonOf(dialog, "OK").click();
+    EXPECT_EQ(dialog.Path(), g_UnzipDir + "openclipart.png");
+    EXPECT_EQ(QImage(dialog.Path()).pixelColor(0, 0), QColor(Qt::blue));
+}
+
+TEST_F(WebSearch, AFailedDownloadIsReportedAndLeavesTheDialogOpen)
+{
+    Choose("/a.png");
+    server.Serve("/a.png", {.status = 503});
+    EXPECT_EQ(FailureOfOk(), "Download failed: HTTP status 503.");
+    server.Serve("/a.png", {"no picture"});
+    EXPECT_TRUE(FailureOfOk().startsWith("Download failed: "));
+    ServePictures({"/a.png"});
+    QDir(g_UnzipDir).removeRecursively();
+    EXPECT_TRUE(FailureOfOk().contains("Cannot write file openclipart.png:\n"));
+}
+
+TEST_F(WebSearch, ACancelledDownloadLeavesTheDialogOpen)
+{
+    Choose("/a.png");
+    server.Serve("/a.png", {.body = PngBytes(Qt::red), .delivery = HttpReply::HeldHalfway});
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_TRUE(AwaitHeld("/a.png"));
+        ButtonOf(Shown<QProgressDialog>(dialog), "Cancel").click();
+    });
+    ButtonOf(dialog, "OK").click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Path(), "");
+    EXPECT_TRUE(AwaitHeld("/a.png", false));
+}
+
+TEST_F(ImpatientWebSearch, ASilentServerIsGivenUp)
+{
+    server.Serve(kClipArtSearch, {Feed({"/silent", "/a.png"})});
+    server.Serve("/silent", {.delivery = HttpReply::Held});
+    ServePictures({"/a.png"});
+    Start();
+    ASSERT_EQ(Results(), QStringList{"/a.png"});
+
+    ClickRow(PicturesOf(dialog), 0);
+    server.Serve("/a.png", {.body = PngBytes(Qt::red), .delivery = HttpReply::HeldHalfway});
+    EXPECT_EQ(FailureOfOk(), "Download failed: The server does not answer.");
+}
+
+} // namespace kanvix::test
