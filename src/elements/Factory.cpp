@@ -37,6 +37,18 @@
 #include "elements/phone/PickerIPhone.h"
 #include "elements/text/Breadcrumbs.h"
 #include "elements/text/Comment.h"
+#include "elements/containers/Accordion.h"
+#include "elements/containers/Browser.h"
+#include "elements/containers/Canvas.h"
+#include "elements/containers/ModalScreen.h"
+#include "elements/containers/Tab.h"
+#include "elements/containers/Tree.h"
+#include "elements/containers/Window.h"
+#include "elements/controls/Alert.h"
+#include "elements/controls/ButtonGroup.h"
+#include "elements/controls/ButtonGroupCheckRadio.h"
+#include "elements/controls/ButtonMultiline.h"
+#include "elements/controls/MenuList.h"
 #include "elements/text/Label.h"
 #include "elements/text/Link.h"
 #include "elements/text/LinkBar.h"
@@ -129,6 +141,20 @@ constexpr Maker kMakers[] = {
     Row<KindId::Shape, Shape>(),
     Row<KindId::CallOut, CallOut>(),
     Row<KindId::PickerIPhone, PickerIPhone>(),
+    Row<KindId::ButtonMultiline, ButtonMultiline>(),
+    Row<KindId::ButtonGroup, ButtonGroup>(),
+    Row<KindId::Alert, Alert>(),
+    Row<KindId::CheckBoxes, ButtonGroupCheckRadio>(),
+    Row<KindId::RadioButtons, ButtonGroupCheckRadio>(),
+    Row<KindId::TabH, Tab>(),
+    Row<KindId::TabV, Tab>(),
+    Row<KindId::MenuList, MenuList>(),
+    Row<KindId::Accordion, Accordion>(),
+    Row<KindId::Canvas, Canvas>(),
+    Row<KindId::Window, Window>(),
+    Row<KindId::ModalScreen, ModalScreen>(),
+    Row<KindId::Tree, Tree>(),
+    Row<KindId::Browser, Browser>(),
 };
 // clang-format on
 

@@ -94,6 +94,20 @@ const KindRow kRows[] = {
      FONT, ""},
     {KindId::CallOut, "color1 opacity", FONT, "1"},
     {KindId::PickerIPhone, "-", "", "8,00"},
+    {KindId::ButtonMultiline, "color1 color2 opacity link icon iconSize iconRotate", "", "Multiline Button"},
+    {KindId::ButtonGroup, "selectedIndex link", FONT, "Button 1,Button 2,Button 3,Button 4"},
+    {KindId::Alert, "-", "", "Alert"},
+    {KindId::CheckBoxes, "link", FONT, "[ ] not checked"},
+    {KindId::RadioButtons, "link", FONT, "(o) option 1 (selected)"},
+    {KindId::TabH, "border color1 opacity selectedIndex verticalScrollbar scrollbarPos direction link", FONT " align", "Tab 1,Tab 2,Tab 3,Tab 4"},
+    {KindId::TabV, "border color1 opacity selectedIndex verticalScrollbar scrollbarPos direction link", FONT " align", "Tab 1"},
+    {KindId::MenuList, "selectedIndex link", "", "Open,CTRL+O"},
+    {KindId::Accordion, "selectedIndex verticalScrollbar scrollbarPos link", "", "Item 1"},
+    {KindId::Canvas, "color1 color2 opacity verticalScrollbar scrollbarPos link borderStyle", "-", ""},
+    {KindId::Window, "verticalScrollbar scrollbarPos showMin showMax showClose showSizeGrip topPos bottomPos", "", " Window Title"},
+    {KindId::ModalScreen, "link", "-", ""},
+    {KindId::Tree, "border color1 opacity selectedIndex verticalScrollbar scrollbarPos link", FONT, "f closed folder: f"},
+    {KindId::Browser, "color1 verticalScrollbar scrollbarPos", "", "Browser"},
 };
 // clang-format on
 

@@ -1,0 +1,66 @@
+#include "elements/controls/Alert.h"
+
+#include "elements/Painters.h"
+#include "elements/Rows.h"
+
+namespace kanvix {
+namespace {
+
+constexpr qreal kRadius = 10;
+constexpr qreal kTitleHeight = 32;
+constexpr int kTitleSize = 16;
+constexpr qreal kButtonHeight = 40;
+constexpr qreal kButtonMargin = 6;
+constexpr qreal kFooterHeight = kButtonHeight + 2 * kButtonMargin;
+
+void DrawButtons(QPainter& painter, const QRectF& r, const QStringList& texts)
+{
+    constexpr int kButtonCount = 2;
+    if (texts.size() < kButtonCount)
+        return;
+    const qreal width = r.width() / kButtonCount;
+    for (int i = 0; i < kButtonCount; ++i) {
+        const QRectF cell(r.x() + i * width, r.bottom() - kFooterHeight, width, kFooterHeight);
+        const QRectF button = Grown(cell, -kButtonMargin);
+        painter.drawRoundedRect(button, kRadius, kRadius);
+        painter.drawText(button, kTextCentered, texts[i]);
+    }
+}
+
+} // namespace
+
+Alert::Alert() : Element(KindId::Alert)
+{
+    caption = "Alert\nSecond line of text\nNo,Yes";
+}
+
+CaptionFormat Alert::Format() const
+{
+    return {.editor = CaptionFormat::MultiLine};
+}
+
+void Alert::AutoSize()
+{
+    if (autoResize)
+        Resize(WidestText(font, caption.split('\n')) + 80, Rect().height());
+}
+
+void Alert::Draw(QPainter& painter, const QRectF& r) const
+{
+    painter.setPen(ObjectPen());
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(r, kRadius, kRadius);
+
+    const QStringList lines = caption.split('\n');
+    QFont titleFont = font;
+    ScaleFont(titleFont, kTitleSize);
+    painter.setFont(titleFont);
+    painter.drawText(QRectF(r.x(), r.y(), r.width(), kTitleHeight), kTextCentered, lines.first());
+
+    painter.setFont(font);
+    if (const QRectF message = r.adjusted(4, kTitleHeight, -4, -kFooterHeight); message.isValid())
+        painter.drawText(message, int(Qt::AlignHCenter | Qt::AlignTop) | Qt::TextWordWrap, lines.value(1));
+    DrawButtons(painter, r, lines.value(2).split(','));
+}
+
+} // namespace kanvix

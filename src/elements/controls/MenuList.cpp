@@ -1,0 +1,124 @@
+#include "elements/controls/MenuList.h"
+
+#include "elements/Painters.h"
+#include "elements/Rows.h"
+#include "elements/containers/Panel.h"
+
+namespace kanvix {
+namespace {
+
+enum class Mark { None, Separator, Dot, Check };
+
+struct RowRule
+{
+    RowMarker marker = {};
+    Mark mark = Mark::None;
+    bool disabled = false;
+};
+
+constexpr RowRule kRowRules[] = {
+    {{u"---"}, Mark::Separator}, {{u"="}, Mark::Separator},        {{u"o "}, Mark::Dot},
+    {{u"x "}, Mark::Check},      {{u"-", u"-"}, Mark::None, true}, {},
+};
+
+struct Entry
+{
+    QString text;
+    Mark mark;
+    bool gray;
+};
+
+// A separator takes the colour of the row above it.
+QList<Entry> ParseEntries(const QStringList& lines)
+{
+    QList<Entry> entries;
+    bool gray = false;
+    for (QString line : lines) {
+        const RowRule& rule = TakeMarker(line, kRowRules);
+        if (rule.mark != Mark::Separator)
+            gray = rule.disabled;
+        entries.append({line, rule.mark, gray});
+    }
+    return entries;
+}
+
+void PaintMark(QPainter& painter, Mark mark, const QRectF& row)
+{
+    const qreal middle = row.center().y();
+    if (mark == Mark::Separator)
+        painter.drawLine(QLineF(row.left(), middle, row.right(), middle));
+    else if (mark == Mark::Dot)
+        painter.drawEllipse(QPointF(row.left() + 8, middle), 3, 3);
+    else if (mark == Mark::Check)
+        PaintRowCheckMark(painter, row);
+}
+
+} // namespace
+
+MenuList::MenuList() : Element(KindId::MenuList)
+{
+    caption = "Open,CTRL+O\nOpen Recent >\n---\no Option Item 1\nOption Item 2\nOption Item 3\n=\n"
+              "x Toggle Item\n-Disabled Item-\nExit,CTRL+Q";
+}
+
+CaptionFormat MenuList::Format() const
+{
+    return {.editor = CaptionFormat::MultiLine};
+}
+
+void MenuList::Properties(Attributes& attributes)
+{
+    attributes("selectedIndex", selectedIndex);
+    attributes.Links(*this);
+}
+
+QStringList MenuList::Items() const
+{
+    return caption.split('\n');
+}
+
+QList<QRectF> MenuList::ItemAreas() const
+{
+    return Rows(BoundingRect());
+}
+
+QList<QRectF> MenuList::Rows(const QRectF& r) const
+{
+    return StackRows(r, LineHeight(QFontMetricsF(font)), caption.count('\n') + 1);
+}
+
+// The height cannot be set by hand, so a menu fits itself whatever autoResize says.
+void MenuList::AutoSize()
+{
+    Resize(WidestText(font, Items()) + 80, Rows({}).last().bottom());
+}
+
+void MenuList::Draw(QPainter& painter, const QRectF& r) const
+{
+    painter.setPen(ObjectPen());
+    PaintPanel(painter, r, Qt::white);
+
+    painter.setBrush(Qt::black);
+    const QList<Entry> entries = ParseEntries(Items());
+    const QList<QRectF> rows = Rows(r);
+    for (const qsizetype i : VisibleItems(painter, rows)) {
+        const Entry& entry = entries[i];
+        if (i + 1 == selectedIndex)
+            PaintRowHighlight(painter, rows[i]);
+        painter.setPen(entry.gray ? QPen(Qt::gray, 0) : ObjectPen());
+        PaintMark(painter, entry.mark, rows[i]);
+        if (entry.mark != Mark::Separator)
+            PaintItemText(painter, entry.text, rows[i]);
+        PaintRowLinkMarker(painter, *this, i, rows[i]);
+    }
+}
+
+void MenuList::PaintItemText(QPainter& painter, const QString& text, const QRectF& row) const
+{
+    constexpr qreal kMargin = 16;
+    const QStringList parts = text.endsWith('>') ? QStringList{text.chopped(1), ">"} : text.split(',');
+    painter.drawText(row.adjusted(kMargin, 0, 0, 0), RowTextFlags(align), parts.first());
+    painter.drawText(row.adjusted(0, 0, -kMargin, 0), RowTextFlags(Qt::AlignRight), parts.value(1));
+}
+
+} // namespace kanvix
