@@ -14,12 +14,12 @@ bool RowMarker::TakeFrom(QString& line) const
     return true;
 }
 
-float WidestText(const QFont& font, const QStringList& texts)
+qreal WidestText(const QFont& font, const QStringList& texts)
 {
     const QFontMetricsF metrics(font);
-    float widest = 0;
+    qreal widest = 0;
     for (const QString& text : texts)
-        widest = std::max(widest, float(metrics.horizontalAdvance(text)));
+        widest = std::max(widest, metrics.horizontalAdvance(text));
     return widest;
 }
 

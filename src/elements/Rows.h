@@ -26,7 +26,7 @@ const Rule& TakeMarker(QString& line, const Rule (&rules)[count])
                          [&](const Rule& rule) { return rule.marker.TakeFrom(line); });
 }
 
-float WidestText(const QFont& font, const QStringList& texts);
+qreal WidestText(const QFont& font, const QStringList& texts);
 
 /// Rows as wide as r, from its top downwards.
 QList<QRectF> StackRows(const QRectF& r, qreal rowHeight, qsizetype count);

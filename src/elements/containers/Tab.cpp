@@ -144,15 +144,20 @@ void Tab::Draw(QPainter& painter, const QRectF& r) const
 // The selected tab covers the panel's outline; the others stop short of it.
 void Tab::DrawSlantedTab(QPainter& painter, const QRectF& tab, bool selected) const
 {
+    constexpr qreal kSlant = 7;
     const bool below = direction == Bottom;
     const qreal reach = tab.height() + (selected ? 1 : -1);
     const qreal outer = below ? tab.bottom() : tab.top();
     const qreal inner = below ? outer - reach : outer + reach;
 
+    // A fill that ended exactly at the outline's far side would leave a hairline of it.
+    if (selected)
+        painter.fillRect(QRectF(tab.left(), inner - 1, tab.width() + kSlant - 1, 2), Qt::white);
+
     QPainterPath outline({tab.left(), inner});
     outline.lineTo(tab.left(), outer);
     outline.lineTo(tab.right() - 2, outer);
-    outline.lineTo(tab.right() + 7, inner);
+    outline.lineTo(tab.right() + kSlant, inner);
     painter.setBrush(selected ? Qt::white : Qt::lightGray);
     painter.drawPath(outline);
 }

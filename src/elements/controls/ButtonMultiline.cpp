@@ -36,7 +36,7 @@ QFont ButtonMultiline::TitleFont() const
     return title;
 }
 
-float ButtonMultiline::TextWidth() const
+qreal ButtonMultiline::TextWidth() const
 {
     const QStringList lines = caption.split('\n');
     return std::max(WidestText(TitleFont(), lines.first(1)), WidestText(font, lines.sliced(1)));

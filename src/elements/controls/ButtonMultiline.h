@@ -20,7 +20,7 @@ private:
     void Draw(QPainter& painter, const QRectF& r) const override;
 
     QFont TitleFont() const;
-    float TextWidth() const;
+    qreal TextWidth() const;
     void DrawLines(QPainter& painter, const QRectF& box, Qt::Alignment horizontal) const;
 };
 
