@@ -14,15 +14,6 @@ bool RowMarker::TakeFrom(QString& line) const
     return true;
 }
 
-qreal WidestText(const QFont& font, const QStringList& texts)
-{
-    const QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (const QString& text : texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
-    return widest;
-}
-
 QList<QRectF> StackRows(const QRectF& r, qreal rowHeight, qsizetype count)
 {
     QList<QRectF> rows;
@@ -45,21 +36,9 @@ QList<qsizetype> VisibleItems(const QPainter& painter, const QList<QRectF>& area
     return items;
 }
 
-int RowTextFlags(int align)
-{
-    return AlignFlags(align) | int(Qt::AlignVCenter) | Qt::TextSingleLine;
-}
-
 void PaintRowHighlight(QPainter& painter, const QRectF& row)
 {
     painter.fillRect(Grown(row, -2), g_SelectionColor);
-}
-
-void PaintRowCheckMark(QPainter& painter, const QRectF& row)
-{
-    const QPointF start(row.left(), row.center().y());
-    const QPointF points[] = {start, start + QPointF(8, 8), start + QPointF(16, -8)};
-    painter.drawPolyline(points, std::size(points));
 }
 
 void PaintRowLinkMarker(QPainter& painter, const LinkTo& linkTo, qsizetype item, const QRectF& row)

@@ -4,8 +4,6 @@
 
 #include "model/Mixins.h"
 
-#include <QFont>
-
 namespace kanvix {
 
 /// The characters around a caption line that give its row a meaning. The empty marker fits every line.
@@ -26,19 +24,12 @@ const Rule& TakeMarker(QString& line, const Rule (&rules)[count])
                          [&](const Rule& rule) { return rule.marker.TakeFrom(line); });
 }
 
-qreal WidestText(const QFont& font, const QStringList& texts);
-
 /// Rows as wide as r, from its top downwards.
 QList<QRectF> StackRows(const QRectF& r, qreal rowHeight, qsizetype count);
 /// The indexes of the items whose drawing can reach the device. A null rectangle is a hidden item.
 QList<qsizetype> VisibleItems(const QPainter& painter, const QList<QRectF>& areas);
 
-/// Flags for one line of text with a stored horizontal alignment, in the middle of its row.
-int RowTextFlags(int align);
-
 void PaintRowHighlight(QPainter& painter, const QRectF& row);
-/// Draws with the painter's pen, at the left end of the row.
-void PaintRowCheckMark(QPainter& painter, const QRectF& row);
 /// PaintItemLinkMarker() across the right end of a row.
 void PaintRowLinkMarker(QPainter& painter, const LinkTo& linkTo, qsizetype item, const QRectF& row);
 /// PaintItemLinkMarker() across the bottom edge of a button or a tab.

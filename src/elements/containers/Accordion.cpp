@@ -4,6 +4,7 @@
 #include "elements/Painters.h"
 #include "elements/Rows.h"
 #include "elements/containers/Panel.h"
+#include "elements/text/TextRows.h"
 
 namespace kanvix {
 namespace {
@@ -120,7 +121,7 @@ void Accordion::DrawHeader(QPainter& painter, const QRectF& row, const QString& 
 {
     if (open)
         painter.fillRect(Grown(row, -1), g_SelectionColor);
-    painter.drawText(TextBox(row), RowTextFlags(align), text);
+    painter.drawText(TextBox(row), AlignedLine(align), text);
     painter.drawLine(row.bottomLeft(), row.bottomRight());
 }
 
@@ -130,7 +131,7 @@ void Accordion::DrawChild(QPainter& painter, const QRectF& row, const QString& t
     const QRectF box = TextBox(row).adjusted(0, 1, 0, -1);
     if (selected)
         painter.fillRect(box, WithOpacity(g_SelectionColor, kHighlightOpacity));
-    painter.drawText(box, RowTextFlags(align), text);
+    painter.drawText(box, AlignedLine(align), text);
 }
 
 } // namespace kanvix

@@ -4,12 +4,6 @@
 
 namespace kanvix {
 
-QColor WithOpacity(QColor color, float opacity)
-{
-    color.setAlphaF(std::clamp(opacity, 0.0f, 1.0f));
-    return color;
-}
-
 void PaintPanel(QPainter& painter, const QRectF& r, const QColor& fill)
 {
     painter.setBrush(fill);

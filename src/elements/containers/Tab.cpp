@@ -3,6 +3,7 @@
 #include "elements/Painters.h"
 #include "elements/Rows.h"
 #include "elements/containers/Panel.h"
+#include "elements/text/TextRows.h"
 
 #include <QPainterPath>
 

@@ -3,6 +3,7 @@
 #include "elements/Painters.h"
 #include "elements/Rows.h"
 #include "elements/containers/Panel.h"
+#include "elements/text/TextRows.h"
 
 namespace kanvix {
 namespace {
@@ -111,7 +112,7 @@ void Tree::PaintRow(QPainter& painter, qsizetype level, QString text, const QRec
         ++level;
     const qreal offset = level == 0 ? 5 : kLevelWidth * level - 5;
     if (const QRectF textBox = row.adjusted(offset, 0, -2, 0); textBox.isValid())
-        painter.drawText(textBox, RowTextFlags(align), text);
+        painter.drawText(textBox, AlignedLine(align), text);
 }
 
 } // namespace kanvix

@@ -1,7 +1,6 @@
 #include "elements/containers/Window.h"
 
 #include "elements/Painters.h"
-#include "elements/Rows.h"
 #include "elements/containers/Panel.h"
 
 namespace kanvix {
@@ -41,7 +40,7 @@ void Window::Draw(QPainter& painter, const QRectF& r) const
     DrawButtons(painter, r);
     if (showSizeGrip)
         PaintSizeGrip(painter, r);
-    painter.drawText(QRectF(r.x(), r.y(), r.width(), kTitleHeight), RowTextFlags(align), caption);
+    painter.drawText(QRectF(r.x(), r.y(), r.width(), kTitleHeight), AlignedLine(align), caption);
     if (verticalScrollbar)
         PaintPanelScrollbar(painter, content, position);
 }

@@ -1,7 +1,7 @@
 #include "elements/controls/Alert.h"
 
 #include "elements/Painters.h"
-#include "elements/Rows.h"
+#include "elements/text/TextRows.h"
 
 namespace kanvix {
 namespace {

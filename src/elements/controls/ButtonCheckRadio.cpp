@@ -2,6 +2,7 @@
 
 #include "elements/Painters.h"
 #include "elements/controls/Frames.h"
+#include "elements/controls/Glyphs.h"
 
 namespace kanvix {
 
@@ -46,20 +47,11 @@ void ButtonCheckRadio::Draw(QPainter& painter, const QRectF& r) const
 void ButtonCheckRadio::DrawGlyph(QPainter& painter, const QRectF& square) const
 {
     const bool marked = state == Selected || state == DisabledAndSelected;
-    const QPointF center = square.center();
     painter.setPen(FramePen(state == DisabledAndSelected ? Disabled : state));
-    if (Kind() == KindId::CheckBox) {
-        painter.drawRect(square);
-        const QPointF check[] = {center + QPointF(-8, 0), center + QPointF(0, 8), center + QPointF(8, -8)};
-        if (marked)
-            painter.drawPolyline(check, std::size(check));
-    } else {
-        painter.drawEllipse(square);
-        if (marked) {
-            painter.setPen(QPen(painter.pen().color(), 3));
-            painter.drawEllipse(center, 1.5, 1.5);
-        }
-    }
+    if (Kind() == KindId::CheckBox)
+        PaintCheckBox(painter, square, marked);
+    else
+        PaintRadioButton(painter, square, marked);
 }
 
 } // namespace kanvix

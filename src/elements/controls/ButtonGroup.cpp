@@ -73,7 +73,7 @@ void ButtonGroup::Draw(QPainter& painter, const QRectF& r) const
     const QList<QRectF> buttons = Buttons(r.adjusted(0, 0, -kShadow, -kShadow));
     for (const qsizetype i : VisibleItems(painter, buttons)) {
         PaintPanel(painter, buttons[i], i + 1 == selectedIndex ? g_SelectionColor : Qt::white);
-        painter.drawText(buttons[i], RowTextFlags(align), items[i]);
+        painter.drawText(buttons[i], AlignedLine(align), items[i]);
         PaintButtonLinkMarker(painter, *this, i, buttons[i]);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "elements/Painters.h"
 #include "elements/Rows.h"
+#include "elements/controls/Glyphs.h"
+#include "elements/text/TextRows.h"
 
 namespace kanvix {
 namespace {
@@ -9,7 +11,7 @@ namespace {
 // What the user types to break a line within an item.
 constexpr QLatin1String kLineBreak("\\r");
 
-enum class Glyph { None, Box, CheckedBox, Circle, DottedCircle };
+enum class Glyph { None, Empty, Marked };
 
 struct RowRule
 {
@@ -19,36 +21,20 @@ struct RowRule
 };
 
 constexpr RowRule kCheckRules[] = {
-    {{u"[ ]"}, Glyph::Box},
-    {{u"[x]"}, Glyph::CheckedBox},
-    {{u"-[ ]", u"-"}, Glyph::Box, true},
-    {{u"-[x]", u"-"}, Glyph::CheckedBox, true},
+    {{u"[ ]"}, Glyph::Empty},
+    {{u"[x]"}, Glyph::Marked},
+    {{u"-[ ]", u"-"}, Glyph::Empty, true},
+    {{u"-[x]", u"-"}, Glyph::Marked, true},
     {},
 };
 
 constexpr RowRule kRadioRules[] = {
-    {{u"( )"}, Glyph::Circle},
-    {{u"(o)"}, Glyph::DottedCircle},
-    {{u"-( )", u"-"}, Glyph::Circle, true},
-    {{u"-(o)", u"-"}, Glyph::DottedCircle, true},
+    {{u"( )"}, Glyph::Empty},
+    {{u"(o)"}, Glyph::Marked},
+    {{u"-( )", u"-"}, Glyph::Empty, true},
+    {{u"-(o)", u"-"}, Glyph::Marked, true},
     {},
 };
-
-void PaintGlyph(QPainter& painter, Glyph glyph, const QRectF& row)
-{
-    const QRectF square(row.left() + 2, row.center().y() - 6, 12, 12);
-    if (glyph == Glyph::Box || glyph == Glyph::CheckedBox)
-        painter.drawRect(square);
-    else
-        painter.drawEllipse(square);
-
-    if (glyph == Glyph::CheckedBox) {
-        PaintRowCheckMark(painter, row);
-    } else if (glyph == Glyph::DottedCircle) {
-        painter.setPen(QPen(painter.pen().color(), 3));
-        painter.drawEllipse(square.center(), 1.5, 1.5);
-    }
-}
 
 } // namespace
 
@@ -106,6 +92,7 @@ void ButtonGroupCheckRadio::Draw(QPainter& painter, const QRectF& r) const
     constexpr qreal kGlyphWidth = 16;
 
     painter.setBrush(Qt::NoBrush);
+    const auto paintGlyph = IsRadio() ? PaintRadioButton : PaintCheckBox;
     const QStringList items = Items();
     const QList<QRectF> rows = Rows(r);
     for (const qsizetype i : VisibleItems(painter, rows)) {
@@ -114,7 +101,7 @@ void ButtonGroupCheckRadio::Draw(QPainter& painter, const QRectF& r) const
         painter.setPen(rule.disabled ? QPen(Qt::gray, 2) : ObjectPen());
         QRectF textBox = rows[i];
         if (rule.glyph != Glyph::None) {
-            PaintGlyph(painter, rule.glyph, rows[i]);
+            paintGlyph(painter, CenteredSquare(rows[i], r.left() + 2, 12), rule.glyph == Glyph::Marked);
             textBox.translate(kGlyphWidth, 0);
         }
         painter.drawText(textBox, AlignFlags(align) | int(Qt::AlignVCenter), text.replace(kLineBreak, "\n"));

@@ -1,8 +1,7 @@
 #include "elements/controls/ButtonMultiline.h"
 
 #include "elements/Painters.h"
-#include "elements/Rows.h"
-#include "elements/containers/Panel.h"
+#include "elements/text/TextRows.h"
 
 namespace kanvix {
 
@@ -78,7 +77,7 @@ void ButtonMultiline::DrawLines(QPainter& painter, const QRectF& box, Qt::Alignm
     painter.setFont(TitleFont());
     const qsizetype titleEnd = caption.indexOf('\n');
     if (titleEnd < 0) {
-        painter.drawText(box, RowTextFlags(horizontal), caption);
+        painter.drawText(box, AlignedLine(horizontal), caption);
         return;
     }
     const qreal half = box.height() / 2;

@@ -3,6 +3,8 @@
 #include "elements/Painters.h"
 #include "elements/Rows.h"
 #include "elements/containers/Panel.h"
+#include "elements/controls/Glyphs.h"
+#include "elements/text/TextRows.h"
 
 namespace kanvix {
 namespace {
@@ -45,12 +47,13 @@ QList<Entry> ParseEntries(const QStringList& lines)
 void PaintMark(QPainter& painter, Mark mark, const QRectF& row)
 {
     const qreal middle = row.center().y();
+    const QPointF center(row.left() + 8, middle);
     if (mark == Mark::Separator)
         painter.drawLine(QLineF(row.left(), middle, row.right(), middle));
     else if (mark == Mark::Dot)
-        painter.drawEllipse(QPointF(row.left() + 8, middle), 3, 3);
+        painter.drawEllipse(center, 3, 3);
     else if (mark == Mark::Check)
-        PaintRowCheckMark(painter, row);
+        PaintCheckMark(painter, center);
 }
 
 } // namespace
@@ -117,8 +120,8 @@ void MenuList::PaintItemText(QPainter& painter, const QString& text, const QRect
 {
     constexpr qreal kMargin = 16;
     const QStringList parts = text.endsWith('>') ? QStringList{text.chopped(1), ">"} : text.split(',');
-    painter.drawText(row.adjusted(kMargin, 0, 0, 0), RowTextFlags(align), parts.first());
-    painter.drawText(row.adjusted(0, 0, -kMargin, 0), RowTextFlags(Qt::AlignRight), parts.value(1));
+    painter.drawText(row.adjusted(kMargin, 0, 0, 0), AlignedLine(align), parts.first());
+    painter.drawText(row.adjusted(0, 0, -kMargin, 0), AlignedLine(Qt::AlignRight), parts.value(1));
 }
 
 } // namespace kanvix
