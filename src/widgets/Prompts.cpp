@@ -21,9 +21,10 @@ constexpr std::pair<QMessageBox::StandardButton, LangText> kButtonTexts[] = {
 } // namespace
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                        const QString& informativeText, QMessageBox::StandardButtons buttons)
+                                        const QString& informativeText, QMessageBox::StandardButtons buttons,
+                                        const QString& title)
 {
-    QMessageBox box(icon, AppTitle(), text, buttons, parent);
+    QMessageBox box(icon, title.isEmpty() ? AppTitle() : title, text, buttons, parent);
     box.setInformativeText(informativeText);
     // setTextFormat() does not reach the informative text.
     for (QLabel* label : box.findChildren<QLabel*>())
@@ -34,6 +35,12 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
     }
     const WaitCursor arrow(Qt::ArrowCursor); // The caller may be showing the hourglass.
     return QMessageBox::StandardButton(box.exec());
+}
+
+QString FirstFew(const QStringList& paragraphs)
+{
+    constexpr qsizetype kMostShown = 5;
+    return paragraphs.mid(0, kMostShown).join("\n\n") + (paragraphs.size() > kMostShown ? "\n\n..." : "");
 }
 
 bool Confirm(QWidget* parent, const QString& text, const QString& informativeText)
@@ -50,10 +57,8 @@ void ShowFileError(QWidget* parent, const QString& detail)
 
 void ShowFileErrors(QWidget* parent, const QStringList& details)
 {
-    constexpr qsizetype kMostShown = 5;
     if (!details.isEmpty())
-        ShowFileError(parent, details.mid(0, kMostShown).join("\n\n")
-                                  + (details.size() > kMostShown ? "\n\n..." : ""));
+        ShowFileError(parent, FirstFew(details));
 }
 
 bool Succeeded(QWidget* parent, const Status& status)

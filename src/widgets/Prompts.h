@@ -12,11 +12,15 @@ namespace kanvix {
 
 class MainDoc;
 
-/// A box titled with the program's name, with translated buttons. Closing it counts as Cancel, or as its only
-/// button.
+/// A box with translated buttons, by default titled with the program's name. Closing it counts as Cancel, or
+/// as its only button.
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                         const QString& informativeText = {},
-                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        const QString& title = {});
+
+/// As many of the paragraphs as a box has room for.
+QString FirstFew(const QStringList& paragraphs);
 
 /// A question with OK and Cancel; true for OK.
 bool Confirm(QWidget* parent, const QString& text, const QString& informativeText = {});
