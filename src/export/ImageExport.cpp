@@ -1,0 +1,125 @@
+#include "export/ImageExport.h"
+
+#include "base/Files.h"
+#include "base/Lang.h"
+#include "export/Resolution.h"
+#include "export/Svg.h"
+#include "model/PagePainter.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace kanvix::ImageExport {
+namespace {
+
+// QPainter reaches no further than this.
+constexpr int kMaxSide = 32767;
+// A gigabyte. The system may grant more, only to kill the program when it is filled.
+constexpr qint64 kMaxPixels = 1 << 28;
+
+bool CanBeHeld(const QSize& size)
+{
+    return std::max(size.width(), size.height()) <= kMaxSide
+           && qint64(size.width()) * size.height() <= kMaxPixels;
+}
+
+void SetDpi(QImage& image, int dpi)
+{
+    constexpr qreal kMetersPerInch = 0.0254;
+    image.setDotsPerMeterX(qRound(dpi / kMetersPerInch));
+    image.setDotsPerMeterY(image.dotsPerMeterX());
+}
+
+QString FitForFileName(QString title)
+{
+    static const QRegularExpression unfit(R"([/\\:*?"<>|\p{Cc}])");
+    return title.replace(unfit, "_");
+}
+
+} // namespace
+
+QRectF ContentRect(const ObjectList& objects)
+{
+    QRectF area;
+    for (const ObjectPtr& object : objects)
+        area |= object->RepaintRect();
+    return area;
+}
+
+QRectF ContentRect(const MainPage& page)
+{
+    return page.objects.empty() ? QRectF(QPointF(), page.size.expandedTo(g_DefaultPageSize))
+                                : ContentRect(page.objects);
+}
+
+Result<QImage> RenderImage(const ObjectList& objects, const QRectF& area)
+{
+    const QSize size = area.size().toSize();
+    QImage image = CanBeHeld(size) ? QImage(size, QImage::Format_RGB32) : QImage();
+    if (image.isNull())
+        return Status::Failure(Lang::Get(Lang::MessageBox, "The picture is too large."));
+    image.fill(Qt::white);
+    SetDpi(image, CaptionDpi());
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    RenderObjects(painter, objects);
+    painter.end();
+    SetDpi(image, kUnitsPerInch);
+    return image;
+}
+
+Status WritePicture(const QString& path, const QString& format, const ObjectList& objects, const QRectF& area,
+                    const QString& title)
+{
+    if (format == "svg")
+        return WriteFile(path, RenderSvg(objects, area, title));
+    const Result<QImage> image = RenderImage(objects, area);
+    return image ? WriteImage(path, *image, qPrintable(format))
+                 : CannotWrite(QFileInfo(path).fileName(), image.Error());
+}
+
+QString ExportFolder(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.absoluteDir().filePath(file.baseName());
+}
+
+Status MakeFolder(const QString& folder)
+{
+    if (QDir().mkpath(folder))
+        return {};
+    return Status::Failure(Lang::Get(Lang::MessageBox, "Cannot create folder %1").arg(folder));
+}
+
+QStringList WriteEachPage(const MainDoc& doc, const QString& format,
+                          const std::function<QString(int number)>& pathOf, const ProgressHandler& progress)
+{
+    QStringList errors;
+    for (int number = 1; number <= doc.PageCount(); ++number) {
+        if (progress)
+            progress(number - 1, doc.PageCount());
+        const MainPage& page = *doc.PageAt(number);
+        const Status written =
+            WritePicture(pathOf(number), format, page.objects, ContentRect(page), page.title);
+        if (!written)
+            errors.append(written.Error());
+    }
+    if (progress)
+        progress(doc.PageCount(), doc.PageCount());
+    return errors;
+}
+
+QStringList WritePages(const MainDoc& doc, const QString& folder, const QString& format,
+                       const ProgressHandler& progress)
+{
+    if (const Status made = MakeFolder(folder); !made)
+        return {made.Error()};
+    const auto pathOf = [&](int number) {
+        return QString("%1/%2_%3.%4")
+            .arg(folder, QString::number(number), FitForFileName(doc.PageAt(number)->title), format);
+    };
+    return WriteEachPage(doc, format, pathOf, progress);
+}
+
+} // namespace kanvix::ImageExport

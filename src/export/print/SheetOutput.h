@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/Status.h"
+#include "export/print/SheetRenderer.h"
+
+#include <QPixmap>
+
+class QPrinter;
+
+namespace kanvix {
+
+/// A sheet on white paper with a grey edge, as large as fits into the target.
+QPixmap PreviewSheet(const SheetRenderer& sheets, int sheet, const QSize& target, qreal devicePixelRatio);
+
+Status WritePdf(const SheetRenderer& sheets, const QString& path);
+
+/// One job of collated copies. The printer is set up for the paper of the sheets.
+Status PrintSheets(const SheetRenderer& sheets, QPrinter& printer, int copies);
+
+} // namespace kanvix
