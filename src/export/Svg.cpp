@@ -124,6 +124,10 @@ private:
 
     void Draw(const QPainterPath& path, const QBrush& brush, const QPen& pen)
     {
+        // A change of state starts a new group. Translucent shapes within one would not show through each
+        // other.
+        if (m_out.opacity() < 1)
+            m_out.setTransform(m_out.transform());
         const qreal reach = pen.style() == Qt::NoPen ? 0 : std::max(pen.widthF(), 1.0) / 2;
         if (!IsWhole(Grown(path.boundingRect(), reach))) {
             FillClipped(path, brush);
