@@ -5,6 +5,7 @@
 #include "export/Samples.h"
 #include "export/print/ArrangementPanel.h"
 #include "export/print/Printer.h"
+#include "support/Buttons.h"
 #include "support/Modal.h"
 
 #include <QComboBox>
@@ -17,15 +18,6 @@ namespace {
 
 // The tests see none of the machine's printers.
 [[maybe_unused]] const bool kNoPrinters = qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
-
-QAbstractButton& Button(const QWidget& parent, const QString& text)
-{
-    for (QAbstractButton* button : parent.findChildren<QAbstractButton*>()) {
-        if (button->text().startsWith(text))
-            return *button;
-    }
-    throw std::runtime_error("no button " + text.toStdString());
-}
 
 QString Counter(const QWidget& dialog)
 {
@@ -53,19 +45,20 @@ TEST(PrintOrPdfDlg, PreviewFollowsTheOptions)
     auto* size = dialog.findChild<QComboBox*>();
     EXPECT_EQ(Counter(dialog), "1/5");
     EXPECT_FALSE(size->isVisible());
-    EXPECT_FALSE(Button(dialog, "<<").isEnabled());
+    EXPECT_FALSE(FindButton(dialog, "<<")->isEnabled());
 
     dialog.findChild<QListWidget*>()->setCurrentRow(SheetOptions::Thumbnails);
     EXPECT_TRUE(size->isVisible());
-    for (int i = 0; i < 4; ++i)
-        Button(dialog, ">>").click();
+    Click(dialog, ">>");
+    Click(dialog, ">>");
+    EXPECT_FALSE(FindButton(dialog, ">>")->isEnabled());
     EXPECT_EQ(Counter(dialog), "3/3");
     size->setCurrentIndex(SheetOptions::Medium);
     EXPECT_EQ(Counter(dialog), "1/2");
 
     Edits(dialog).last()->setText("none");
     EXPECT_EQ(Counter(dialog), "1/2");
-    Button(dialog, "Pages").click();
+    Click(dialog, "Pages (For example 1,2,4-8)");
     EXPECT_EQ(Counter(dialog), "1/0");
 }
 
@@ -78,8 +71,8 @@ TEST(PrintOrPdfDlg, WritesThePdfAndRemembersTheOptions)
         dialog.findChild<QListWidget*>()->setCurrentRow(SheetOptions::Handouts);
         dialog.findChild<QComboBox*>()->setCurrentIndex(SheetOptions::Medium);
         Edits(dialog).first()->setText("Head");
-        Button(dialog, "Page titles").click();
-        Button(dialog, "OK").click();
+        Click(dialog, "Page titles");
+        Click(dialog, "OK");
     });
     user.ChooseFile(TempPath("report")).Press(QMessageBox::Ok);
     ExportPDF(nullptr, doc);
@@ -100,7 +93,7 @@ TEST(PrintOrPdfDlg, StaysOpenAndSaysWhyWhenTheOutputFails)
     ModalUser user;
     PrintOrPdfDlg print(false, doc, nullptr);
     print.show();
-    Button(print, "Properties").click();
+    Click(print, "Properties...");
     user.Press(QMessageBox::Ok);
     print.accept();
     EXPECT_EQ(user.messages.last(), "Export fail.\nNo printer is installed.");
@@ -137,7 +130,7 @@ TEST(Printer, AppliesOnlyMarginsThatLeaveRoom)
     type(0, "400");
     EXPECT_EQ(panel.ChosenPaper().margins.left(), 40);
 
-    Button(panel, "LandScape").click();
+    Click(panel, "LandScape");
     EXPECT_EQ(panel.ChosenPaper().orientation, QPageLayout::Landscape);
     EXPECT_FALSE(panel.ChosenPaper().PrintableRect().isEmpty());
 }

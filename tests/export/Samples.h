@@ -3,7 +3,6 @@
 #include "model/Box.h"
 #include "support/Variants.h"
 
-#include <QAbstractButton>
 #include <QDir>
 
 namespace kanvix::test {
