@@ -14,11 +14,6 @@ namespace {
 
 constexpr auto kManifestName = "manifest.xml";
 
-QString PageFileName(int index)
-{
-    return QString("page%1.xml").arg(index);
-}
-
 QByteArray Manifest(int pageCount)
 {
     return XmlDocument([&](QXmlStreamWriter& xml) {
@@ -58,6 +53,11 @@ std::unique_ptr<MainPage> ReadPage(const QString& path, LoadContext& context)
 }
 
 } // namespace
+
+QString PageFileName(int index)
+{
+    return QString("page%1.xml").arg(index);
+}
 
 Status WritePackage(const MainDoc& doc, const QString& path, const ProgressHandler& progress)
 {

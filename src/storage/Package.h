@@ -10,6 +10,9 @@ namespace kanvix {
 /// Told of each page before it is written or read. It must not change the document.
 using ProgressHandler = std::function<void(int done, int total)>;
 
+/// The name of a page's file in a package. The index counts from 0.
+QString PageFileName(int index);
+
 /// Writes the pages as a package, and changes nothing in the document. A file at that path is replaced only
 /// on success.
 Status WritePackage(const MainDoc& doc, const QString& path, const ProgressHandler& progress = {});

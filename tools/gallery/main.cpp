@@ -1,17 +1,14 @@
 // Renders every element kind, with the variants listed in a table, into one labelled picture.
 
+#include "../RunTool.h"
 #include "base/Files.h"
-#include "base/Folders.h"
-#include "base/Preferences.h"
 #include "elements/Factory.h"
 #include "model/Caption.h"
 #include "model/PagePainter.h"
 #include "storage/PageXmlReader.h"
 
 #include <QDomDocument>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QTemporaryDir>
 
 using namespace kanvix;
 
@@ -125,29 +122,19 @@ QImage Render(const QList<Exhibit>& exhibits, qreal zoom)
     return image;
 }
 
+Status MakeGallery(const QStringList& arguments)
+{
+    const Result<QByteArray> table = ReadFile(arguments[0]);
+    if (!table)
+        return table;
+    const QList<Exhibit> exhibits = MakeExhibits(*table, arguments.value(3, "0").toInt(),
+                                                 arguments.value(4, QString::number(kElementKindCount)).toInt());
+    return WriteImage(arguments[1], Render(exhibits, arguments.value(2, "1").toDouble()), "PNG");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const QGuiApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 3) {
-        qCritical("usage: make_gallery <variants.tsv> <picture.png> [zoom [first kind [last kind]]]");
-        return 1;
-    }
-    const QTemporaryDir data;
-    InitFolders(data.path());
-    LoadSettings();
-
-    const Result<QByteArray> table = ReadFile(arguments[1]);
-    Status status = table;
-    if (table) {
-        const QList<Exhibit> exhibits =
-            MakeExhibits(*table, arguments.value(4, "0").toInt(),
-                         arguments.value(5, QString::number(kElementKindCount)).toInt());
-        status = WriteImage(arguments[2], Render(exhibits, arguments.value(3, "1").toDouble()), "PNG");
-    }
-    if (!status)
-        qCritical("%s", qPrintable(status.Error()));
-    return status ? 0 : 1;
+    return RunTool(argc, argv, 2, "make_gallery <variants.tsv> <picture.png> [zoom [first kind [last kind]]]", MakeGallery);
 }
