@@ -187,6 +187,7 @@ Status MakeGuide(const QString& source, const QString& pageFile, const QString& 
     const std::unique_ptr<MainPage> page = reader.ReadPage();
     if (const Status outcome = reader.Outcome(); !outcome)
         return outcome;
+    g_ShowLinks = false;
     return WriteFile(target, Typeset(QString::fromUtf8(*markdown), *page));
 }
 

@@ -40,6 +40,7 @@ Status ReadPages(const QDir& folder, MainDoc& doc)
 Status MakeSample(const QStringList& arguments)
 {
     const QDir source(arguments[0]);
+    g_ShowLinks = false; // Their markers would clutter the preview.
     MainDoc doc;
     const Status read = ReadPages(source, doc);
     return read ? WriteTemplate(doc, arguments[1] + '/', source.dirName()) : read;
