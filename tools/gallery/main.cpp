@@ -127,8 +127,9 @@ Status MakeGallery(const QStringList& arguments)
     const Result<QByteArray> table = ReadFile(arguments[0]);
     if (!table)
         return table;
-    const QList<Exhibit> exhibits = MakeExhibits(*table, arguments.value(3, "0").toInt(),
-                                                 arguments.value(4, QString::number(kElementKindCount)).toInt());
+    const QList<Exhibit> exhibits =
+        MakeExhibits(*table, arguments.value(3, "0").toInt(),
+                     arguments.value(4, QString::number(kElementKindCount)).toInt());
     return WriteImage(arguments[1], Render(exhibits, arguments.value(2, "1").toDouble()), "PNG");
 }
 
@@ -136,5 +137,6 @@ Status MakeGallery(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
-    return RunTool(argc, argv, 2, "make_gallery <variants.tsv> <picture.png> [zoom [first kind [last kind]]]", MakeGallery);
+    return RunTool(argc, argv, 2, "make_gallery <variants.tsv> <picture.png> [zoom [first kind [last kind]]]",
+                   MakeGallery);
 }

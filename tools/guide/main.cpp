@@ -21,12 +21,15 @@ namespace {
 // Lengths are in pixels of this resolution.
 constexpr int kDpi = 96;
 constexpr QMarginsF kMargins(80, 72, 80, 88);
+constexpr qreal kCoverTextHeight = 320;
 constexpr int kBodySize = 13;
+constexpr int kChapterLevel = 2;
 constexpr int kHeadingSizes[] = {40, 23, 15};
 
 constexpr QColor kInk(0x22, 0x26, 0x2e);
 constexpr QColor kAccent(0x1d, 0x5f, 0xbf);
 constexpr QColor kCodeInk(0x9c, 0x3a, 0x10);
+constexpr QColor kCodeShade(0xfb, 0xf1, 0xe8);
 constexpr QColor kShade(0xee, 0xf2, 0xf8);
 constexpr QColor kRule(0xcf, 0xd6, 0xe2);
 
@@ -47,11 +50,12 @@ void StyleText(const QTextBlock& block)
         format.setFontItalic(marked.fontItalic());
         if (level > 0) {
             format.setProperty(QTextFormat::FontPixelSize, kHeadingSizes[level - 1]);
-            format.setForeground(level < 3 ? kAccent : kInk);
+            format.setForeground(level <= kChapterLevel ? kAccent : kInk);
         } else if (marked.hasProperty(QTextFormat::FontFamilies)) { // Only code names a font.
             format.setFontFamilies({"DejaVu Sans Mono"});
             format.setProperty(QTextFormat::FontPixelSize, kBodySize - 1);
             format.setForeground(kCodeInk);
+            format.setBackground(kCodeShade);
         }
         QTextCursor cursor(block);
         cursor.setPosition(block.position() + start);
@@ -65,11 +69,9 @@ void StyleBlock(const QTextBlock& block)
     QTextCursor cursor(block);
     QTextBlockFormat format = block.blockFormat();
     const bool inTable = cursor.currentTable() != nullptr;
-    format.setTopMargin(format.headingLevel() > 0 ? 20 : 0);
-    format.setBottomMargin(inTable ? 0 : block.textList() ? 4 : 9);
+    format.setTopMargin(format.headingLevel() == kChapterLevel ? 32 : format.headingLevel() > 0 ? 20 : 0);
+    format.setBottomMargin(inTable ? 0 : block.textList() && block.next().textList() ? 4 : 9);
     format.setLineHeight(inTable ? 110 : 128, QTextBlockFormat::ProportionalHeight);
-    if (format.headingLevel() == 2)
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     cursor.setBlockFormat(format);
     StyleText(block);
 }
@@ -91,8 +93,7 @@ void StyleTable(QTextTable& table)
     format.setHeaderRowCount(1);
     format.setWidth(Percent(100));
     if (table.columns() == 2) {
-        format.setColumnWidthConstraints({Percent(kFirstColumnPercent),
-                                          Percent(100 - kFirstColumnPercent)});
+        format.setColumnWidthConstraints({Percent(kFirstColumnPercent), Percent(100 - kFirstColumnPercent)});
     }
     table.setFormat(format);
 
@@ -119,6 +120,38 @@ void Style(QTextDocument& text)
     for (QTextFrame* frame : text.rootFrame()->childFrames()) {
         if (auto* table = qobject_cast<QTextTable*>(frame))
             StyleTable(*table);
+    }
+}
+
+QTextBlock LastBlockUnder(const QTextBlock& heading)
+{
+    QTextBlock last = heading;
+    for (QTextBlock block = heading.next(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level > 0 && level <= heading.blockFormat().headingLevel())
+            break;
+        last = block;
+    }
+    return last;
+}
+
+// A chapter or a section starts a new sheet unless all of it fits on the present one. The cover takes none.
+void BreakSheets(QTextDocument& text)
+{
+    const auto sheetOf = [&](const QTextBlock& block) {
+        return int(text.documentLayout()->blockBoundingRect(block).bottom() / text.pageSize().height());
+    };
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        if (format.headingLevel() < kChapterLevel)
+            continue;
+        if (const int sheet = sheetOf(block.previous());
+            sheet == 0 || sheet != sheetOf(LastBlockUnder(block))) {
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).setBlockFormat(format);
+            // Qt's partial layout after such an edit loses the text between tables.
+            text.markContentsDirty(0, text.characterCount());
+        }
     }
 }
 
@@ -164,10 +197,11 @@ QByteArray Typeset(const QString& markdown, const MainPage& coverPicture)
     writer.setPageLayout({QPageSize(QPageSize::A4), QPageLayout::Portrait, {}});
     const QRectF body = QRectF(0, 0, writer.width(), writer.height()) - kMargins;
     text.setPageSize(body.size());
+    BreakSheets(text);
 
     QPainter painter(&writer);
     PaintText(painter, text, 0);
-    RenderFitted(painter, body.adjusted(0, body.height() - body.width() * 0.85, 0, 0), coverPicture);
+    RenderFitted(painter, body.adjusted(0, kCoverTextHeight, 0, 0), coverPicture);
     for (int sheet = 1; sheet < text.pageCount(); ++sheet) {
         writer.newPage();
         PaintText(painter, text, sheet);
@@ -195,7 +229,7 @@ Status MakeGuide(const QString& source, const QString& pageFile, const QString& 
 
 int main(int argc, char** argv)
 {
-    return RunTool(argc, argv, 3, "make_guide <guide.md> <page.xml> <guide.pdf>", [](const QStringList& arguments) {
-        return MakeGuide(arguments[0], arguments[1], arguments[2]);
-    });
+    return RunTool(
+        argc, argv, 3, "make_guide <guide.md> <page.xml> <guide.pdf>",
+        [](const QStringList& arguments) { return MakeGuide(arguments[0], arguments[1], arguments[2]); });
 }

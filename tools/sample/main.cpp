@@ -28,7 +28,8 @@ Status ReadPages(const QDir& folder, MainDoc& doc)
         ResolveLinks(page->objects, [&](int number) {
             if (number >= 1 && number <= std::ssize(pages))
                 return pages[number - 1]->pageId;
-            context.errors.append(QString("\"%1\" links to the missing page %2.").arg(page->title).arg(number));
+            context.errors.append(
+                QString("\"%1\" links to the missing page %2.").arg(page->title).arg(number));
             return 0;
         });
     }
