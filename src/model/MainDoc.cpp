@@ -65,6 +65,7 @@ int MainDoc::PageNumberById(int id) const
 
 void MainDoc::LeavePage()
 {
+    emit signal_AboutToChange();
     if (m_view)
         m_view->EndEdit(true);
     LeaveGroupEdit();
@@ -196,6 +197,7 @@ ObjectPtr MainDoc::FindObject(const QPointF& point) const
 
 QRectF MainDoc::AddToSelection(const ObjectList& objects, bool keepZOrder)
 {
+    emit signal_AboutToChange();
     ObjectList added;
     for (const ObjectPtr& object : objects) {
         if (m_selected.insert(object.get()).second)
@@ -235,6 +237,7 @@ QRectF MainDoc::AddToSelection(const ObjectPtr& object, bool keepZOrder)
 
 bool MainDoc::Deselect(const ObjectList& objects)
 {
+    emit signal_AboutToChange();
     for (const ObjectPtr& object : objects)
         m_selected.erase(object.get());
     return std::erase_if(m_selection, [this](const ObjectPtr& object) { return !IsSelected(object); }) > 0;
@@ -242,6 +245,7 @@ bool MainDoc::Deselect(const ObjectList& objects)
 
 QRectF MainDoc::ClearSelection()
 {
+    emit signal_AboutToChange();
     if (m_selection.empty())
         return {};
     m_selected.clear();
@@ -260,6 +264,7 @@ void MainDoc::SelectInRect(const QRectF& band)
 
 void MainDoc::PushCommand(std::unique_ptr<QUndoCommand> command)
 {
+    emit signal_AboutToChange();
     m_currentPage->undoStack.push(command.release());
     HistoryChanged();
 }
@@ -268,6 +273,7 @@ void MainDoc::Undo()
 {
     if (!m_currentPage->undoStack.canUndo())
         return;
+    emit signal_AboutToChange();
     m_currentPage->undoStack.undo();
     HistoryChanged();
 }
@@ -276,6 +282,7 @@ void MainDoc::Redo()
 {
     if (!m_currentPage->undoStack.canRedo())
         return;
+    emit signal_AboutToChange();
     m_currentPage->undoStack.redo();
     HistoryChanged();
 }

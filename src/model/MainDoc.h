@@ -124,6 +124,9 @@ public:
     ObjectPtr hoverObject;
 
 signals:
+    /// Comes before a change of the selection, the history or the current page. Whoever shows a change that
+    /// is not yet a command has to take it back now.
+    void signal_AboutToChange();
     /// Pages were added, closed or moved, or another has become current.
     void signal_PagesChanged();
     void signal_UpdateUndoRedo();

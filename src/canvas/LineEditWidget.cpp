@@ -1,0 +1,33 @@
+#include "canvas/LineEditWidget.h"
+
+#include <QLineEdit>
+
+namespace kanvix {
+
+LineEditWidget::LineEditWidget(const QFont& font, const QString& text, QWidget* parent)
+    : CaptionEditor(parent), m_edit(new QLineEdit(this))
+{
+    m_edit->setFrame(false);
+    m_edit->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_edit->setFont(font);
+    m_edit->setText(text);
+    SetEdit(m_edit);
+}
+
+QString LineEditWidget::Text() const
+{
+    return m_edit->text();
+}
+
+void LineEditWidget::FocusAndSelectAll()
+{
+    setFocus();
+    m_edit->selectAll();
+}
+
+QMenu* LineEditWidget::CreateMenu()
+{
+    return m_edit->createStandardContextMenu();
+}
+
+} // namespace kanvix

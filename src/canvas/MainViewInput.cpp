@@ -1,0 +1,232 @@
+// What the canvas does with the mouse, the keys, drops and its caption editor.
+
+#include "base/Folders.h"
+#include "canvas/LineEditWidget.h"
+#include "canvas/MainView.h"
+#include "canvas/Span.h"
+#include "canvas/TextEditWidget.h"
+#include "canvas/commands/PropertyCommands.h"
+#include "canvas/commands/StructureCommands.h"
+#include "elements/Factory.h"
+#include "model/Caption.h"
+#include "storage/CustomizeLibrary.h"
+#include "widgets/DragFormats.h"
+#include "widgets/Prompts.h"
+
+#include <QFileInfo>
+#include <QMouseEvent>
+
+namespace kanvix {
+namespace {
+
+// From the pointer to the top-left corner of what is dropped, in pixels.
+constexpr QPointF kDropOffset(12, 12);
+constexpr QPointF kCustomizeDropOffset(17, 17);
+// From the top-left corner of what is visible to an element that was given no place.
+constexpr QPointF kDefaultOffset(72, 72);
+
+bool HasSuffix(const QString& file, const QStringList& suffixes)
+{
+    return suffixes.contains(QFileInfo(file).suffix(), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void MainView::mousePressEvent(QMouseEvent* event)
+{
+    if (IsEditing())
+        return;
+    if (event->buttons() == Qt::LeftButton && ShowsLeaveButton()
+        && kLeaveButton.contains(event->position().toPoint()))
+        m_doc.LeaveGroupEdit();
+    else
+        m_tools.Current().MousePress(ToPage(event->position()), *event);
+}
+
+void MainView::mouseMoveEvent(QMouseEvent* event)
+{
+    m_tools.Current().MouseMove(ToPage(event->position()), *event);
+}
+
+void MainView::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_tools.Current().MouseRelease(ToPage(event->position()), *event);
+}
+
+void MainView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_tools.Current().DoubleClick(ToPage(event->position()), *event);
+}
+
+void MainView::wheelEvent(QWheelEvent* event)
+{
+    if (!m_tools.IsPresenting())
+        return QWidget::wheelEvent(event);
+    const int delta = event->angleDelta().y();
+    if (CurrentTool() == ToolId::Pen || delta == 0)
+        return;
+    if (g_PresentationWheelScrollZoom == WheelAction::TurnPage) {
+        emit delta > 0 ? signal_PrevPage() : signal_NextPage();
+    } else if (g_PresentationWheelScrollZoom == WheelAction::Zoom) {
+        delta > 0 ? ZoomIn() : ZoomOut();
+        ResetPan();
+    }
+}
+
+void MainView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu would swallow the release that ends a gesture.
+    if (IsEditing() || !(m_tools.IsIdle() || m_tools.IsPresenting()))
+        return;
+    CanvasMenu menu(m_doc, m_contextActions, this);
+    if (m_tools.IsPresenting())
+        menu.FillForPresentation();
+    else
+        menu.FillForEditing(ToPage(event->pos()), event->modifiers() & Qt::ShiftModifier);
+    menu.exec(event->globalPos());
+}
+
+bool MainView::NudgeSelection(const QKeyEvent& event)
+{
+    constexpr qreal kLongStep = 10;
+
+    const int key = event.key();
+    const bool horizontal = key == Qt::Key_Left || key == Qt::Key_Right;
+    const bool vertical = key == Qt::Key_Up || key == Qt::Key_Down;
+    if (!(horizontal || vertical) || CurrentTool() != ToolId::Select || IsEditing()
+        || m_doc.SelectedObjects().empty() || event.modifiers() & Qt::ControlModifier)
+        return false;
+
+    m_tools.Current().Abort();
+    const Qt::Orientation axis = horizontal ? Qt::Horizontal : Qt::Vertical;
+    qreal step = event.modifiers() & Qt::ShiftModifier ? kLongStep : 1;
+    if (key == Qt::Key_Left || key == Qt::Key_Up) {
+        const qreal room = Span(BoundsOf(m_doc.SelectedObjects()), axis).start;
+        if (room <= 0)
+            return false;
+        step = -std::min(step, std::trunc(room));
+    }
+    Push<MoveCommand>(m_doc, OffsetAlong(axis, step));
+    m_doc.UpdateProperty();
+    return true;
+}
+
+void MainView::BeginEdit(const ObjectPtr& object, bool singleLine)
+{
+    if (IsEditing())
+        return;
+    const QRectF rect = Bounded(object->Rect());
+    const QSizeF size = rect.size() * m_zoom;
+    m_edited = object;
+    if (singleLine)
+        m_editor = new LineEditWidget(DefaultCaptionFont(), object->caption, this);
+    else
+        m_editor = new TextEditWidget(DefaultCaptionFont(), object->caption, this);
+    connect(m_editor, &CaptionEditor::signal_Finished, this, &MainView::EndEdit);
+    m_editor->move((rect.topLeft() * m_zoom).toPoint());
+    m_editor->show();
+    m_editor->setMinimumSize(singleLine ? QSize(2 * int(size.width()), 0) : size.toSize());
+    m_editor->setFocus();
+}
+
+void MainView::EndEdit(bool cancel)
+{
+    if (m_editor && m_editor->IsMenuOpen())
+        return;
+    setFocus();
+    if (!m_editor)
+        return;
+    CaptionEditor* editor = std::exchange(m_editor, nullptr);
+    const ObjectPtr object = std::exchange(m_edited, nullptr);
+    editor->hide();
+    editor->deleteLater(); // This may run inside its key handler.
+
+    const ObjectList& objects = m_doc.CurrentObjects();
+    if (!cancel && editor->Text() != object->caption && std::ranges::find(objects, object) != objects.end())
+        Push<EditCommand>(m_doc, editor->Caption(), object);
+}
+
+void MainView::slot_AddObject(const QString& name)
+{
+    for (int id = 0; id < kElementKindCount; ++id) {
+        if (KindName(KindId(id)) == name)
+            Push<AddCommand>(m_doc, CreateObject(KindId(id), ToPage(ScrollPosition() + kDefaultOffset)));
+    }
+    setFocus();
+}
+
+void MainView::AddImageFile(const QString& file, std::optional<QPointF> pixel)
+{
+    const Result<QString> copy = QFileInfo::exists(file) ? CopyIntoWorkFolder(file) : QString();
+    if (!Succeeded(this, copy))
+        return;
+    const ObjectPtr object =
+        CreateObject(KindId::Image, ToPage(pixel.value_or(ScrollPosition() + kDefaultOffset)));
+    auto& image = dynamic_cast<A_Image&>(*object);
+    image.imageFile = *copy;
+    image.LoadPicture();
+    object->AutoSize();
+    AddAndEdit(object);
+}
+
+void MainView::AddAndEdit(const ObjectPtr& object)
+{
+    Push<AddCommand>(m_doc, object);
+    EndEdit(false);
+    object->EditInPlace(m_doc);
+}
+
+void MainView::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData& data = *event->mimeData();
+    if (data.hasUrls() || data.hasFormat(kObjectMimeType) || data.hasFormat(kCustomizeMimeType))
+        event->acceptProposedAction();
+}
+
+void MainView::dropEvent(QDropEvent* event)
+{
+    const QMimeData& data = *event->mimeData();
+    bool accepted = true;
+    if (data.hasFormat(kCustomizeMimeType))
+        DropCustomized(DragNumber(data, kCustomizeMimeType), event->position() + kCustomizeDropOffset);
+    else if (data.hasFormat(kObjectMimeType))
+        DropKind(DragNumber(data, kObjectMimeType), event->position() + kDropOffset);
+    else
+        accepted = DropFiles(data.urls(), event->position() + kDropOffset);
+    event->setAccepted(accepted);
+}
+
+void MainView::DropCustomized(int index, const QPointF& pixel)
+{
+    const ObjectPtr entry = m_library.At(index);
+    if (!entry)
+        return;
+    const ObjectPtr clone = entry->Clone();
+    clone->SetRect({ToPage(pixel), entry->Rect().size()});
+    Push<AddCommand>(m_doc, clone);
+    EndEdit(false);
+}
+
+void MainView::DropKind(int id, const QPointF& pixel)
+{
+    if (const ObjectPtr object = CreateObject(KindId(id), ToPage(pixel)))
+        AddAndEdit(object);
+}
+
+bool MainView::DropFiles(const QList<QUrl>& urls, const QPointF& pixel)
+{
+    bool handled = false;
+    for (const QUrl& url : urls) {
+        const QString file = url.toLocalFile();
+        if (HasSuffix(file, {"kanvix"}))
+            emit signal_PackageDropped(file);
+        else if (HasSuffix(file, {"bmp", "gif", "jpg", "jpeg", "png", "svg"}))
+            AddImageFile(file, pixel);
+        else
+            continue;
+        handled = true;
+    }
+    return handled;
+}
+
+} // namespace kanvix

@@ -1,0 +1,19 @@
+#include "canvas/tools/Tool.h"
+
+#include "base/Picture.h"
+
+#include <QApplication>
+
+namespace kanvix {
+
+QCursor Tool::PictureCursor(const QString& resource, const QPoint& hotSpot) const
+{
+    return QCursor(Picture(resource).Pixmap(m_host.PixelRatio()), hotSpot.x(), hotSpot.y());
+}
+
+bool Tool::IsDrag(const QPointF& distance)
+{
+    return distance.toPoint().manhattanLength() > QApplication::startDragDistance();
+}
+
+} // namespace kanvix
