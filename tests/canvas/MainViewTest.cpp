@@ -1,0 +1,302 @@
+#include "CanvasFixture.h"
+#include "base/Theme.h"
+#include "canvas/CaptionEditor.h"
+#include "canvas/MacSplitter.h"
+#include "canvas/commands/StructureCommands.h"
+#include "model/Mixins.h"
+#include "support/Modal.h"
+#include "widgets/DragFormats.h"
+
+namespace kanvix::test {
+namespace {
+
+class View : public CanvasFixture
+{
+protected:
+    static void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    static void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+
+    bool Drop(const QMimeData& data)
+    {
+        QDragEnterEvent enter({100, 40}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&view, &enter);
+        QDropEvent drop({100, 40}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        return enter.isAccepted() && QCoreApplication::sendEvent(&view, &drop) && drop.isAccepted();
+    }
+
+    bool Drop(const QString& mimeType, int number)
+    {
+        QMimeData data;
+        SetDragNumber(data, mimeType, number);
+        return Drop(data);
+    }
+
+    bool DropFiles(const QStringList& files)
+    {
+        QMimeData data;
+        data.setUrls(QUrl::fromStringList(QStringList(files).replaceInStrings(QRegularExpression("^/"), "file:///")));
+        return Drop(data);
+    }
+
+    /// Asks for the context menu and hands it to the function; false when none opens.
+    static bool WithMenu(QWidget* widget, const QPoint& at, Qt::KeyboardModifiers modifiers,
+                         const std::function<void(QMenu&)>& use)
+    {
+        bool opened = false;
+        QTimer timer;
+        timer.callOnTimeout([&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                opened = true;
+                use(*menu);
+                menu->close();
+            }
+        });
+        timer.start();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at), modifiers);
+        QCoreApplication::sendEvent(widget, &event);
+        return opened;
+    }
+
+    static QString Texts(const QMenu& menu)
+    {
+        QStringList texts;
+        for (const QAction* action : menu.actions())
+            texts += action->menu() ? action->text() + '(' + Texts(*action->menu()) + ')' : action->text();
+        return texts.join('|');
+    }
+};
+
+} // namespace
+
+TEST_F(View, PageFollowsItsContent)
+{
+    EXPECT_EQ(doc.CurrentPage().size, QSize(11, 11));
+    const ObjectPtr object = Add({100, 50, 200, 100});
+    EXPECT_EQ(doc.CurrentPage().size, QSize(310, 160));
+    Add({-20, 0, 50, 10});
+    EXPECT_EQ(doc.CurrentPage().size, QSize(330, 160));
+    view.SetZoom(2);
+    EXPECT_EQ(view.size(), QSize(800, 600));
+    view.SetZoom(7);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.size(), QSize(990, area.viewport()->height()));
+    EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+
+    view.SetFitMode(true);
+    Select(Objects());
+    Push<RemoveCommand>(doc);
+    EXPECT_EQ(doc.CurrentPage().size, QSize(330, 160));
+
+    Add({1e30, -1e30, 1e30, 10});
+    EXPECT_TRUE(IsUpToDate());
+}
+
+TEST_F(View, FitModeFollowsPageAndWindow)
+{
+    view.SetFitMode(true);
+    EXPECT_EQ(view.Zoom(), 3);
+    Add({0, 0, 1590, 590});
+    EXPECT_EQ(view.Zoom(), 0.5);
+    EXPECT_EQ(view.size(), QSize(800, 600));
+    area.resize(400, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.Zoom(), 0.25);
+    EXPECT_EQ(view.size(), area.size());
+    Add({0, 0, 80'000, 10});
+    EXPECT_EQ(view.Zoom(), 0.2f);
+
+    view.SetZoom(0.9f);
+    EXPECT_FALSE(view.IsFitMode() || view.IsActualSize());
+    view.ZoomIn();
+    EXPECT_TRUE(view.IsActualSize());
+}
+
+TEST_F(View, ArrowKeysNudgeOrScroll)
+{
+    Add({3000, 3000, 10, 10});
+    const ObjectPtr object = Add({3.5, 0, 50, 20});
+    Select({object});
+    view.ScrollBy({0, 500});
+    view.setFocus();
+    Type(Qt::Key_Up);
+    EXPECT_LT(Scrolled().y(), 500);
+    Type(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_GT(Scrolled().x(), 0);
+    EXPECT_EQ(Steps(), 0);
+
+    Type(Qt::Key_Left, Qt::ShiftModifier);
+    Type(Qt::Key_Down, Qt::ShiftModifier);
+    Type(Qt::Key_Up);
+    Type(Qt::Key_Right);
+    EXPECT_EQ(object->Rect().topLeft(), QPointF(1.5, 9));
+    EXPECT_EQ(Steps(), 4);
+}
+
+TEST_F(View, EditsASingleLine)
+{
+    const ObjectPtr object = Add({80, 80, 65, 30});
+    view.SetZoom(1.25);
+    DoubleClick({120, 120});
+    ASSERT_TRUE(view.IsEditing());
+    EXPECT_EQ(view.Editor()->pos(), QPoint(100, 100));
+    EXPECT_EQ(view.Editor()->minimumWidth(), 162);
+    Type(Qt::Key_Down);
+    Type(Qt::Key_Return);
+    DoubleClick({120, 120});
+    Type("s");
+    Type(Qt::Key_Escape);
+    EXPECT_FALSE(view.IsEditing());
+    EXPECT_EQ(Steps(), 0);
+
+    DoubleClick({120, 120});
+    view.Editor()->FocusAndSelectAll();
+    Type("Save all");
+    area.setFocus();
+    EXPECT_TRUE(view.IsEditing());
+    Click({500, 500});
+    EXPECT_EQ(object->caption, "Save all");
+    EXPECT_EQ(Selected(), ObjectList{object});
+    doc.Undo();
+    EXPECT_EQ(object->caption, "Button");
+    EXPECT_EQ(object->Rect(), QRectF(80, 80, 65, 30));
+}
+
+TEST_F(View, EditsSeveralLines)
+{
+    const ObjectPtr object = Add({100, 100, 400, 300}, KindId::TextArea);
+    DoubleClick({120, 120});
+    EXPECT_EQ(view.Editor()->size(), QSize(400, 300));
+    view.Editor()->FocusAndSelectAll();
+    Type("a\tb");
+    Type(Qt::Key_Return);
+    EXPECT_TRUE(WithMenu(view.Editor()->childAt(20, 20), {5, 5}, {}, [&](QMenu& menu) {
+        view.EndEdit(true);
+        menu.actions().last()->trigger();
+    }));
+    EXPECT_FALSE(WithMenu(&view, {600, 500}, {}, [](QMenu&) {}));
+    Type(Qt::Key_Enter, Qt::ControlModifier);
+    EXPECT_TRUE(object->caption.startsWith("a b\nlorem ipsum dolor"));
+    EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(View, AnEditIsDroppedWithItsElementOrPage)
+{
+    Drop(kObjectMimeType, int(KindId::Label));
+    const ObjectPtr object = Objects().back();
+    Type("x");
+    doc.Undo();
+    Type(Qt::Key_Return);
+    doc.Redo();
+    object->EditInPlace(doc);
+    Type("y");
+    doc.NewPage();
+    EXPECT_FALSE(view.IsEditing());
+    EXPECT_EQ(object->caption, "Label");
+}
+
+TEST_F(View, TakesKindsAndLibraryEntries)
+{
+    view.SetZoom(2);
+    EXPECT_TRUE(Drop(kObjectMimeType, int(KindId::Button)));
+    EXPECT_EQ(Objects().back()->Rect().topLeft(), QPointF(56, 26));
+    EXPECT_TRUE(view.IsEditing());
+
+    Type("!");
+    library.Add(*GroupOf(CloneAll(Objects())));
+    EXPECT_TRUE(Drop(kCustomizeMimeType, 0));
+    EXPECT_EQ(AsGroup(Objects().back())->members[0]->Rect(), QRectF({58.5, 28.5}, library.At(0)->Rect().size()));
+    EXPECT_EQ(Objects().front()->caption, "Button!");
+
+    Drop(kCustomizeMimeType, 1);
+    Drop(kObjectMimeType, int(KindId::ObjectGroup));
+    EXPECT_FALSE(Drop("kanvix/page", 0));
+    view.slot_AddObject("Object Group");
+    view.slot_AddObject("button");
+    EXPECT_EQ(Objects().size(), 2u);
+
+    Add({2000, 2000, 10, 10});
+    view.ScrollBy({128, 28});
+    view.slot_AddObject("Search Box");
+    EXPECT_EQ(Selected().at(0)->Kind(), KindId::Search);
+    EXPECT_EQ(Selected().at(0)->Rect().topLeft(), QPointF(100, 50));
+    EXPECT_FALSE(view.IsEditing());
+}
+
+TEST_F(View, TakesPicturesAndPackages)
+{
+    QStringList packages;
+    QObject::connect(&view, &MainView::signal_PackageDropped, [&](const QString& path) { packages += path; });
+    const QString picture = MakeFile("a.PNG", PngBytes(Qt::red, {120, 90}));
+    EXPECT_FALSE(DropFiles({MakeFile("a.txt", "text"), "http://example.invalid/a.png"}));
+    EXPECT_TRUE(DropFiles({picture, "/b.Kanvix", picture}));
+    EXPECT_EQ(packages, QStringList{"/b.Kanvix"});
+    ASSERT_EQ(Objects().size(), 2u);
+    const auto fileOf = [&](int index) { return dynamic_cast<A_Image&>(*Objects()[index]).imageFile; };
+    EXPECT_TRUE(fileOf(0).startsWith(g_WorkDir));
+    EXPECT_EQ(fileOf(0), fileOf(1));
+    EXPECT_EQ(Objects()[0]->Rect(), QRectF(112, 52, 120, 90));
+
+    const QString other = MakeFile("c.png", PngBytes(Qt::blue));
+    ModalUser user;
+    user.Press(QMessageBox::Ok);
+    {
+        const FileSizeLimit fullDisk(0);
+        view.AddImageFile(other);
+    }
+    EXPECT_TRUE(user.messages.value(0).contains("Cannot write file"));
+    EXPECT_EQ(Objects().size(), 2u);
+}
+
+TEST_F(View, ContextMenuReachesCoveredAndLockedElements)
+{
+    QAction cut("Cut"), paste("Paste"), selectAll("All"), group("Group"), lock("Lock"), back("Back"), full("Full");
+    view.SetContextActions({.cut = &cut, .paste = &paste, .selectAll = &selectAll, .group = &group, .lock = &lock,
+                            .back = &back, .fullscreen = &full});
+    const QRectF rect(100, 100, 100, 100);
+    const ObjectPtr label = Add(rect, KindId::Label);
+    const ObjectPtr top = Add(rect);
+    const ObjectPtr locked = Add(rect, KindId::Title);
+    locked->locked = true;
+    Select({top});
+
+    const auto textsAt = [&](const QPoint& at) {
+        QString texts = "none";
+        WithMenu(&view, at, {}, [&](QMenu& menu) { texts = Texts(menu); });
+        return texts;
+    };
+    EXPECT_EQ(textsAt({150, 150}), "Cut|Paste||All||Group||Lock||Back||Select(Label / Text)||Unlock(Title)");
+    EXPECT_EQ(textsAt({50, 50}), "Paste||All||Select()||Unlock()");
+
+    WithMenu(&view, {150, 150}, Qt::ShiftModifier, [&](QMenu& menu) {
+        const QList<QMenu*> lists = menu.findChildren<QMenu*>();
+        EXPECT_EQ(lists[0]->title(), "Add to selection");
+        lists[0]->actions()[0]->hover();
+        EXPECT_EQ(doc.hoverObject, label);
+        lists[0]->actions()[0]->trigger();
+        lists[1]->actions()[0]->trigger();
+    });
+    EXPECT_EQ(Selected(), (ObjectList{label, top}));
+    EXPECT_FALSE(locked->locked);
+    EXPECT_EQ(doc.hoverObject, nullptr);
+
+    Press({50, 50});
+    EXPECT_EQ(textsAt({50, 50}), "none");
+    view.SetTool(ToolId::Pen);
+    EXPECT_EQ(textsAt({50, 50}), "Full");
+}
+
+TEST(MacSplitter, HasAThinHandleInTheThemeColour)
+{
+    MacSplitter splitter(Qt::Horizontal);
+    splitter.addWidget(new QWidget);
+    splitter.addWidget(new QWidget);
+    splitter.resize(101, 50);
+    EXPECT_EQ(splitter.grab().toImage().pixelColor(50, 25), g_UIColorSet.uiColor4);
+    EXPECT_EQ(splitter.sizes(), QList({50, 50}));
+}
+
+} // namespace kanvix::test
