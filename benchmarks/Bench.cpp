@@ -60,7 +60,9 @@ void FillDocument(MainDoc& doc, int pageCount, const ObjectList& objects)
 
 QList<KindId> CommonKinds()
 {
-    return {KindId::Label};
+    using enum KindId;
+    return {Label, Button, TextInput, CheckBox, ComboBox, Link, Paragraph,
+            Image, Icon,   List,      Canvas,   TabH,     Table};
 }
 
 } // namespace kanvix::bench

@@ -54,7 +54,9 @@ void FullRepaint(benchmark::State& state)
 {
     Sample sample(kMany);
     QImage image(sample.area.viewport()->size(), QImage::Format_RGB32);
-    const ObjectList visible = Filtered(sample.doc.CurrentObjects(), [&](const ObjectPtr& object) { return object->Rect().intersects(image.rect()); });
+    const ObjectList visible = Filtered(sample.doc.CurrentObjects(), [&](const ObjectPtr& object) {
+        return object->Rect().intersects(image.rect());
+    });
     const auto paintBare = [&] {
         QPainter painter(&image);
         painter.fillRect(image.rect(), QColor(250, 250, 250));
@@ -74,7 +76,8 @@ void FullRepaint(benchmark::State& state)
             painter.drawText(face, kTextCentered, button->caption);
         }
     };
-    CompareWith(state, [&] { sample.RepaintAll(); }, paintBare, 1.5);
+    CompareWith(
+        state, [&] { sample.RepaintAll(); }, paintBare, 1.5);
 }
 KANVIX_BENCHMARK(FullRepaint);
 
@@ -93,7 +96,8 @@ void DragStep(benchmark::State& state)
             qFatal("nothing snaps");
     };
     step();
-    CompareWith(state, step, [&] { sample.RepaintAll(); }, 0.25);
+    CompareWith(
+        state, step, [&] { sample.RepaintAll(); }, 0.25);
 }
 KANVIX_BENCHMARK(DragStep);
 
@@ -102,7 +106,8 @@ void TenTimesAsMany(benchmark::State& state, void (*work)(Sample&))
 {
     Sample many(kMany);
     Sample few(kMany / 10);
-    CompareWith(state, [&] { work(many); }, [&] { work(few); }, 15);
+    CompareWith(
+        state, [&] { work(many); }, [&] { work(few); }, 15);
 }
 
 template <class Command>

@@ -217,7 +217,7 @@ void MainView::PaintPage(QPainter& painter, const QRegion& pixels, PagePainter::
     const QRectF bounds = pixels.boundingRect();
     painter.save();
     painter.scale(m_zoom, m_zoom);
-    PagePainter(m_doc, size(), m_zoom)
+    PagePainter(m_doc, size(), m_zoom, pixels)
         .Paint(painter, {bounds.topLeft() / m_zoom, bounds.size() / m_zoom}, decoration);
     painter.restore();
 }

@@ -13,8 +13,8 @@ constexpr QColor kHoverColor(255, 255, 0, 50);
 constexpr QColor kEdgeGuideColor(255, 120, 120);
 constexpr QColor kCenterGuideColor(120, 120, 255);
 
-void PaintObjects(QPainter& painter, const ObjectList& objects, const QRectF& exposed,
-                  const Object* except = nullptr)
+// Paints the elements for which isWanted(element, its area) holds.
+void PaintObjects(QPainter& painter, const ObjectList& objects, const auto& isWanted)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -22,7 +22,7 @@ void PaintObjects(QPainter& painter, const ObjectList& objects, const QRectF& ex
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     for (const ObjectPtr& object : objects) {
-        if (const QRectF area = object->RepaintRect(); area.intersects(exposed) && object.get() != except)
+        if (const QRectF area = object->RepaintRect(); isWanted(*object, area))
             object->Paint(painter, area);
     }
     painter.restore();
@@ -36,8 +36,8 @@ int FirstGridLine(qreal coordinate, int step, int least)
 
 } // namespace
 
-PagePainter::PagePainter(const MainDoc& doc, const QSize& canvasSize, float zoom)
-    : m_doc(doc), m_zoom(zoom), m_background(QPoint(), canvasSize / zoom)
+PagePainter::PagePainter(const MainDoc& doc, const QSize& canvasSize, float zoom, const QRegion& region)
+    : m_doc(doc), m_zoom(zoom), m_background(QPoint(), canvasSize / zoom), m_region(region)
 {
 }
 
@@ -55,6 +55,12 @@ void PagePainter::Paint(QPainter& painter, const QRectF& exposed, Decoration dec
     if (m_doc.columnsShown && m_doc.columnsOnTop)
         PaintColumns(painter);
     painter.restore();
+}
+
+bool PagePainter::IsInRegion(const QRectF& area) const
+{
+    return m_region.rectCount() <= 1
+           || m_region.intersects(QRectF(area.topLeft() * m_zoom, area.size() * m_zoom).toAlignedRect());
 }
 
 void PagePainter::PaintGrid(QPainter& painter, const QRectF& exposed) const
@@ -89,10 +95,13 @@ void PagePainter::PaintColumns(QPainter& painter) const
 void PagePainter::PaintContent(QPainter& painter, const QRectF& exposed) const
 {
     const ObjectGroup* entered = m_doc.EnteredGroups().empty() ? nullptr : m_doc.EnteredGroups().back().get();
-    PaintObjects(painter, m_doc.CurrentPage().objects, exposed, entered);
+    const auto isWanted = [&](const Object& object, const QRectF& area) {
+        return area.intersects(exposed) && &object != entered && IsInRegion(area);
+    };
+    PaintObjects(painter, m_doc.CurrentPage().objects, isWanted);
     if (entered) {
         painter.fillRect(Grown(exposed, 1), kVeilColor);
-        PaintObjects(painter, entered->members, exposed);
+        PaintObjects(painter, entered->members, isWanted);
     }
     if (m_doc.hoverObject)
         painter.fillRect(Bounded(m_doc.hoverObject->Rect()), kHoverColor);
@@ -152,7 +161,9 @@ QRegion PagePainter::GuideRegion(const Guides& guides) const
 
 void RenderObjects(QPainter& painter, const ObjectList& objects)
 {
-    PaintObjects(painter, objects, VisibleArea(painter));
+    const QRectF visible = VisibleArea(painter);
+    PaintObjects(painter, objects,
+                 [&](const Object&, const QRectF& area) { return area.intersects(visible); });
 }
 
 void RenderPage(QPainter& painter, const MainPage& page)

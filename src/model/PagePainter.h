@@ -3,6 +3,7 @@
 #include "model/MainDoc.h"
 
 #include <QImage>
+#include <QRegion>
 
 namespace kanvix {
 
@@ -13,8 +14,9 @@ public:
     /// What the current tool wants drawn on the selection.
     enum class Decoration { None, Frames, Moving, Resizing };
 
-    /// The canvas size is in widget pixels.
-    PagePainter(const MainDoc& doc, const QSize& canvasSize, float zoom);
+    /// The canvas size is in widget pixels. So is the region, which tells the parts of the exposed area that
+    /// matter: the thin cross of two guides would otherwise cost as much as the whole view.
+    PagePainter(const MainDoc& doc, const QSize& canvasSize, float zoom, const QRegion& region = {});
 
     /// Skips what lies outside the exposed part of the page.
     void Paint(QPainter& painter, const QRectF& exposed, Decoration decoration) const;
@@ -23,6 +25,7 @@ public:
     QRegion GuideRegion(const Guides& guides) const;
 
 private:
+    bool IsInRegion(const QRectF& area) const;
     void PaintGrid(QPainter& painter, const QRectF& exposed) const;
     void PaintColumns(QPainter& painter) const;
     void PaintContent(QPainter& painter, const QRectF& exposed) const;
@@ -33,6 +36,7 @@ private:
     const float m_zoom;
     /// The whole canvas, in page units.
     const QRect m_background;
+    const QRegion m_region;
 };
 
 /// Paint elements without background or decorations, antialiased, under the painter's own transformation.

@@ -44,7 +44,10 @@ protected:
     ObjectList& Objects() const { return doc.CurrentPage().objects; }
     const ObjectList& Selected() const { return doc.SelectedObjects(); }
     int Steps() const { return doc.CurrentPage().undoStack.index(); }
-    QPoint Scrolled() const { return {area.horizontalScrollBar()->value(), area.verticalScrollBar()->value()}; }
+    QPoint Scrolled() const
+    {
+        return {area.horizontalScrollBar()->value(), area.verticalScrollBar()->value()};
+    }
 
     // Positions are in the viewport, as the user sees them.
 
@@ -52,15 +55,22 @@ protected:
     {
         const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
         if (type != QEvent::MouseMove)
-            m_held.setFlag(button, type != QEvent::MouseButtonRelease);
+            held.setFlag(button, type != QEvent::MouseButtonRelease);
         m_position = position;
-        QMouseEvent event(type, position - view.pos(), area.viewport()->mapToGlobal(position), changed, m_held, modifiers);
+        QMouseEvent event(type, position - view.pos(), area.viewport()->mapToGlobal(position), changed, held,
+                          modifiers);
         QCoreApplication::processEvents();
         QCoreApplication::sendEvent(&view, &event);
     }
 
-    void Press(const QPoint& at, Qt::KeyboardModifiers modifiers = {}) { Send(QEvent::MouseButtonPress, at, modifiers); }
-    void MoveTo(const QPoint& at, Qt::KeyboardModifiers modifiers = {}) { Send(QEvent::MouseMove, at, modifiers); }
+    void Press(const QPoint& at, Qt::KeyboardModifiers modifiers = {})
+    {
+        Send(QEvent::MouseButtonPress, at, modifiers);
+    }
+    void MoveTo(const QPoint& at, Qt::KeyboardModifiers modifiers = {})
+    {
+        Send(QEvent::MouseMove, at, modifiers);
+    }
     void Release() { Send(QEvent::MouseButtonRelease, m_position, {}); }
 
     void Click(const QPoint& at, Qt::KeyboardModifiers modifiers = {})
@@ -104,9 +114,9 @@ protected:
     ScrollArea area{doc, library};
     MainView& view = area.View();
     Qt::MouseButton button = Qt::LeftButton;
+    Qt::MouseButtons held;
 
 private:
-    Qt::MouseButtons m_held;
     QPoint m_position;
 };
 

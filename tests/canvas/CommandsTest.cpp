@@ -24,7 +24,9 @@ protected:
     {
         doc.ClearSelection();
         for (const QChar letter : letters)
-            doc.AddToSelection(Filtered(Objects(), [&](const ObjectPtr& o) { return Letters({o}).contains(letter); }), false);
+            doc.AddToSelection(
+                Filtered(Objects(), [&](const ObjectPtr& o) { return Letters({o}).contains(letter); }),
+                false);
     }
 
     static QString Letters(const ObjectList& objects)
@@ -133,7 +135,8 @@ TEST_F(Commands, AlignsAndDistributesOnBothAxes)
 
 TEST_F(Commands, UndoRestoresAScaledGroupWithFixedMembers)
 {
-    const GroupPtr group = GroupOf({CreateObject(KindId::Label, {10, 10}), CreateObject(KindId::OnOffSwitch, {200, 90})});
+    const GroupPtr group =
+        GroupOf({CreateObject(KindId::Label, {10, 10}), CreateObject(KindId::OnOffSwitch, {200, 90})});
     Push<AddCommand>(doc, group);
     const QString unscaled = XmlOf(doc);
     Push<ResizeCommand>(doc, HandleDrag{BottomRightHandle, {-1000, -1000}});
@@ -173,7 +176,9 @@ TEST_F(Commands, PropertiesPassOverElementsWithoutThem)
     const ObjectPtr first = Add({10, 10, 80, 30});
     const ObjectPtr rule = Add({10, 50, 80, 4}, KindId::RuleH);
     const ObjectPtr second = Add({10, 90, 80, 30});
-    const auto turns = [&] { return QList{*IconRotateCommand::Get(*first), *IconRotateCommand::Get(*second)}; };
+    const auto turns = [&] {
+        return QList{*IconRotateCommand::Get(*first), *IconRotateCommand::Get(*second)};
+    };
     dynamic_cast<A_Icon&>(*first).iconRotate = 3;
     dynamic_cast<A_Icon&>(*second).iconRotate = 1;
     Select({first, rule, second});

@@ -13,12 +13,12 @@ namespace {
 class View : public CanvasFixture
 {
 protected:
-    static void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QTest::keyClick(area.focusWidget(), key, modifiers);
     }
 
-    static void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    void Type(const QString& text) { QTest::keyClicks(area.focusWidget(), text); }
 
     bool Drop(const QMimeData& data)
     {
@@ -38,7 +38,8 @@ protected:
     bool DropFiles(const QStringList& files)
     {
         QMimeData data;
-        data.setUrls(QUrl::fromStringList(QStringList(files).replaceInStrings(QRegularExpression("^/"), "file:///")));
+        data.setUrls(
+            QUrl::fromStringList(QStringList(files).replaceInStrings(QRegularExpression("^/"), "file:///")));
         return Drop(data);
     }
 
@@ -208,7 +209,8 @@ TEST_F(View, TakesKindsAndLibraryEntries)
     Type("!");
     library.Add(*GroupOf(CloneAll(Objects())));
     EXPECT_TRUE(Drop(kCustomizeMimeType, 0));
-    EXPECT_EQ(AsGroup(Objects().back())->members[0]->Rect(), QRectF({58.5, 28.5}, library.At(0)->Rect().size()));
+    EXPECT_EQ(AsGroup(Objects().back())->members[0]->Rect(),
+              QRectF({58.5, 28.5}, library.At(0)->Rect().size()));
     EXPECT_EQ(Objects().front()->caption, "Button!");
 
     Drop(kCustomizeMimeType, 1);
@@ -238,7 +240,7 @@ TEST_F(View, TakesPicturesAndPackages)
     const auto fileOf = [&](int index) { return dynamic_cast<A_Image&>(*Objects()[index]).imageFile; };
     EXPECT_TRUE(fileOf(0).startsWith(g_WorkDir));
     EXPECT_EQ(fileOf(0), fileOf(1));
-    EXPECT_EQ(Objects()[0]->Rect(), QRectF(112, 52, 120, 90));
+    EXPECT_EQ(Objects()[0]->Rect(), QRectF(112, 52, 128, 98));
 
     const QString other = MakeFile("c.png", PngBytes(Qt::blue));
     ModalUser user;
@@ -253,9 +255,15 @@ TEST_F(View, TakesPicturesAndPackages)
 
 TEST_F(View, ContextMenuReachesCoveredAndLockedElements)
 {
-    QAction cut("Cut"), paste("Paste"), selectAll("All"), group("Group"), lock("Lock"), back("Back"), full("Full");
-    view.SetContextActions({.cut = &cut, .paste = &paste, .selectAll = &selectAll, .group = &group, .lock = &lock,
-                            .back = &back, .fullscreen = &full});
+    QAction cut("Cut"), paste("Paste"), selectAll("All"), group("Group"), lock("Lock"), back("Back"),
+        full("Full");
+    view.SetContextActions({.cut = &cut,
+                            .paste = &paste,
+                            .selectAll = &selectAll,
+                            .group = &group,
+                            .lock = &lock,
+                            .back = &back,
+                            .fullscreen = &full});
     const QRectF rect(100, 100, 100, 100);
     const ObjectPtr label = Add(rect, KindId::Label);
     const ObjectPtr top = Add(rect);

@@ -1,5 +1,5 @@
 #include "CanvasFixture.h"
-#include "base/Picture.h"
+#include "model/Mixins.h"
 #include "widgets/platform/KeyState.h"
 
 #include <QShortcut>
@@ -25,11 +25,15 @@ protected:
         QTest::simulateEvent(&view, true, Qt::Key_Space, modifiers, " ", false);
     }
 
-    bool Becomes(ToolId tool) { return QTest::qWaitFor([&] { return view.CurrentTool() == tool; }); }
+    bool Becomes(ToolId tool)
+    {
+        return QTest::qWaitFor([&] { return view.CurrentTool() == tool; });
+    }
 
     bool Shows(const QString& cursor)
     {
-        return QTest::qWaitFor([&] { return view.cursor().pixmap().toImage() == Picture(cursor).Pixmap(1).toImage(); });
+        return QTest::qWaitFor(
+            [&] { return view.cursor().pixmap().toImage() == Picture(cursor).Pixmap(1).toImage(); });
     }
 
     void Wheel(const QPoint& delta)

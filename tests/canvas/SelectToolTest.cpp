@@ -36,8 +36,10 @@ TEST_F(SelectTool, ClicksSelectAndToggle)
 TEST_F(SelectTool, CursorTellsWhatAPressWouldDo)
 {
     Select({a});
-    for (const auto& [at, shape] : {std::pair(QPoint(200, 150), Qt::SizeFDiagCursor), {{100, 125}, Qt::SizeHorCursor},
-                                    {{300, 201}, Qt::SizeAllCursor}, {{20, 20}, Qt::ArrowCursor}}) {
+    for (const auto& [at, shape] : {std::pair(QPoint(200, 150), Qt::SizeFDiagCursor),
+                                    {{100, 125}, Qt::SizeHorCursor},
+                                    {{300, 201}, Qt::SizeAllCursor},
+                                    {{20, 20}, Qt::ArrowCursor}}) {
         MoveTo(at);
         EXPECT_EQ(view.cursor().shape(), shape);
     }
@@ -193,11 +195,14 @@ TEST_F(SelectTool, AnInterruptedGesturePutsTheElementsBack)
 {
     const QString before = XmlOf(doc);
     const std::function<void()> interruptions[] = {
-        [&] { doc.AddToSelection(ObjectList{b, c}, true); },
+        [&] {
+            doc.AddToSelection(ObjectList{b, c}, true);
+        },
         [&] { doc.NewPage(); },
         [&] { Push<RemoveCommand>(doc); },
         [&] { Push<GroupCommand>(doc); },
         [&] { view.SetTool(ToolId::Presentation); },
+        [&] { held = Qt::NoButton; },
     };
     for (const QPoint& grip : {QPoint(150, 120), QPoint(200, 150)}) {
         for (const auto& interrupt : interruptions) {

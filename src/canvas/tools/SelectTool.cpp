@@ -72,6 +72,8 @@ void SelectTool::MouseMove(const QPointF& point, const QMouseEvent& event)
 {
     if (event.buttons() == Qt::RightButton)
         return;
+    if (event.buttons() == Qt::NoButton)
+        Abort(); // A dialog that opened in mid-gesture has taken the release.
     switch (m_state) {
     case State::Idle:
         Hover(point);
