@@ -1,5 +1,7 @@
 #include "canvas/commands/GeometrySnapshot.h"
 
+#include "elements/text/TagCloud.h"
+
 namespace kanvix {
 
 GeometrySnapshot::GeometrySnapshot(const MainDoc& doc, const ObjectList& objects)
@@ -16,11 +18,17 @@ void GeometrySnapshot::Restore() const
         entry.object->Object::SetRect(entry.rect); // A group must not scale: its members have entries too.
         entry.object->autoResize = entry.autoResize;
     }
+    for (const auto& [cloud, sizes] : m_tagSizes)
+        cloud->tagFontSizes = sizes;
 }
 
 void GeometrySnapshot::Record(const ObjectPtr& object)
 {
     m_entries.push_back({object, object->Rect(), object->autoResize});
+    if (object->Kind() == KindId::TagCloud) {
+        const auto cloud = std::static_pointer_cast<TagCloud>(object);
+        m_tagSizes.emplace_back(cloud, cloud->tagFontSizes);
+    }
 }
 
 void GeometrySnapshot::RecordWithMembers(const ObjectList& objects)

@@ -4,8 +4,10 @@
 
 namespace kanvix {
 
-/// The rectangles and auto-resize flags of elements as they once were. Scaling, fitting and even moving
-/// cannot be reversed exactly by calculation, so whatever has to be taken back is recorded.
+class TagCloud;
+
+/// All that moving, scaling and fitting change in elements, as it once was: rectangles, auto-resize flags and
+/// the sizes of a tag cloud's words. None of it can be reversed exactly by calculation.
 class GeometrySnapshot
 {
 public:
@@ -27,6 +29,7 @@ private:
     void RecordWithMembers(const ObjectList& objects);
 
     std::vector<Entry> m_entries;
+    std::vector<std::pair<std::shared_ptr<TagCloud>, QList<qint8>>> m_tagSizes;
 };
 
 } // namespace kanvix

@@ -12,20 +12,26 @@ PageCommand::PageCommand(MainDoc& doc, ObjectList objects, Effect effect)
 void PageCommand::redo()
 {
     RepaintObjects();
-    if (Refits())
-        m_geometry = GeometrySnapshot(m_doc, m_objects);
+    const GeometrySnapshot after = std::exchange(m_otherGeometry, PresentGeometry());
     Apply();
     if (Refits())
         m_doc.RefreshEnteredGroups();
+    after.Restore();
     ShowResult();
 }
 
 void PageCommand::undo()
 {
     RepaintObjects();
+    const GeometrySnapshot before = std::exchange(m_otherGeometry, PresentGeometry());
     Revert();
-    m_geometry.Restore();
+    before.Restore();
     ShowResult();
+}
+
+GeometrySnapshot PageCommand::PresentGeometry() const
+{
+    return Refits() ? GeometrySnapshot(m_doc, m_objects) : GeometrySnapshot();
 }
 
 void PageCommand::RepaintObjects() const

@@ -38,13 +38,16 @@ protected:
 
 private:
     bool Refits() const { return m_effect == Effect::Refit || m_effect == Effect::RefitAll; }
+    GeometrySnapshot PresentGeometry() const;
     void RepaintObjects() const;
     void ShowResult() const;
 
     MainDoc& m_doc;
     const ObjectList m_objects;
     const Effect m_effect;
-    GeometrySnapshot m_geometry;
+    /// As it was before the command while that is done, and as it was after it while it is undone. Redo needs
+    /// this too, since a tag cloud fits itself at random.
+    GeometrySnapshot m_otherGeometry;
 };
 
 /// The elements that pass the test, in their order.
