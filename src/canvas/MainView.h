@@ -51,6 +51,7 @@ public:
     // Tools. Each sets its own cursor; the pen's strokes last until the tool or the page changes.
 
     ToolId CurrentTool() const { return m_tools.CurrentId(); }
+    PenTool& Pen() { return m_tools.Pen(); }
     void SetTool(ToolId tool);
     void ResetTool() { SetTool(ToolId::Select); }
     /// For the Space shortcut.

@@ -118,6 +118,13 @@ void MainDoc::InsertPages(PageList pages)
     EnterPage(last);
 }
 
+void MainDoc::RenameCurrentPage(const QString& title)
+{
+    m_currentPage->title = title;
+    m_currentPage->modified = true;
+    emit signal_PagesChanged();
+}
+
 void MainDoc::MovePage(int from, int to)
 {
     if (from == to || std::min(from, to) < 0 || std::max(from, to) >= PageCount())

@@ -67,6 +67,8 @@ public:
     void ClonePage(int index, const MainPage& page);
     /// Puts the pages behind the current one and makes the last of them current.
     void InsertPages(PageList pages);
+    /// Not undoable.
+    void RenameCurrentPage(const QString& title);
     /// The same page stays current.
     void MovePage(int from, int to);
     /// The number that the page had; 0 when it was the only one, and a blank page has taken its place.
@@ -127,7 +129,7 @@ signals:
     /// Comes before a change of the selection, the history or the current page. Whoever shows a change that
     /// is not yet a command has to take it back now.
     void signal_AboutToChange();
-    /// Pages were added, closed or moved, or another has become current.
+    /// Pages were added, closed, moved or renamed, or another has become current.
     void signal_PagesChanged();
     void signal_UpdateUndoRedo();
     void signal_UpdateTitle();

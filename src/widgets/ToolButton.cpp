@@ -85,4 +85,10 @@ void ToolButton::PaintLabel(QPainter& painter) const
     icon().paint(&painter, iconRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
 }
 
+void SetToolButtonSize(QToolButton* button)
+{
+    button->setFixedSize(22, 22);
+    button->setIconSize({16, 16});
+}
+
 } // namespace kanvix

@@ -25,4 +25,7 @@ private:
     const bool m_imageStyle;
 };
 
+/// The size of the small buttons of the tab strip and the property panel.
+void SetToolButtonSize(QToolButton* button);
+
 } // namespace kanvix

@@ -7,7 +7,6 @@
 namespace kanvix {
 namespace {
 
-constexpr int kWidth = 5;
 constexpr QPoint kHotSpot(4, 43);
 // So many points make an average, and so many averages a curve.
 constexpr qsizetype kWindow = 4;
@@ -94,8 +93,8 @@ void PenTool::DrawPath(const QPainterPath& path)
     QPainter painter(&m_backBuffer);
     painter.translate(Host().Origin());
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.strokePath(path, QPen(Qt::red, kWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    Host().Repaint(Grown(path.boundingRect(), kWidth / 2 + 2).toAlignedRect());
+    painter.strokePath(path, QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    Host().Repaint(Grown(path.boundingRect(), width / 2 + 2).toAlignedRect());
 }
 
 } // namespace kanvix

@@ -25,6 +25,9 @@ public:
     /// Covers the whole viewport.
     void PaintOverlay(QPainter& painter) const override;
 
+    QColor color = Qt::red;
+    int width = 5;
+
 private:
     bool IsDrawing() const { return !m_raw.isEmpty(); }
     void DrawSegment();

@@ -20,6 +20,7 @@ public:
     ToolId CurrentId() const { return m_current; }
     Tool& Current();
     SelectTool& Select() { return m_select; }
+    PenTool& Pen() { return m_pen; }
     /// Aborts the present tool's gesture, and starts the new tool afresh even if it is the same.
     void SetCurrent(ToolId id);
 
