@@ -1,0 +1,152 @@
+#include "app/MainWindow.h"
+
+#include "app/MenuBar.h"
+#include "app/bars/QuickField.h"
+#include "app/bars/TabBar.h"
+#include "app/bars/TabBtnWidget.h"
+#include "app/bars/ToolBarObject.h"
+#include "base/Folders.h"
+#include "base/Picture.h"
+#include "base/Theme.h"
+#include "widgets/Prompts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QShortcut>
+
+namespace kanvix {
+namespace {
+
+constexpr int kZoomKeyPollMs = 1000;
+
+CanvasActions ContextActions(const Actions& actions)
+{
+    return {
+        .cut = actions.act_Cut,
+        .copy = actions.act_Copy,
+        .paste = actions.act_Paste,
+        .pasteInPlace = actions.act_PasteInPlace,
+        .remove = actions.act_Delete,
+        .duplicate = actions.act_Duplicate,
+        .selectAll = actions.act_SelectAll,
+        .deselect = actions.act_UnSelect,
+        .invertSelection = actions.act_InvertSelection,
+        .group = actions.act_Group,
+        .ungroup = actions.act_Ungroup,
+        .lock = actions.act_Lock,
+        .unlockAll = actions.act_UnlockAll,
+        .front = actions.act_Front,
+        .back = actions.act_Back,
+        .forward = actions.act_Forward,
+        .backward = actions.act_Backward,
+        .fullscreen = actions.act_Fullscreen,
+    };
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+    : m_scrollArea(new ScrollArea(m_doc, m_library, this)), m_menuBar(new MenuBar(this)),
+      m_quickAdd(new QuickAdd(this)), m_tabBar(new TabBar(m_doc, m_menuBar, this)),
+      m_toolBarObject(new ToolBarObject(*m_menuBar, m_quickAdd, this)),
+      m_workspace{*this, m_doc, *m_scrollArea, *m_menuBar}, m_layout(m_workspace, {m_tabBar, m_toolBarObject})
+{
+    setWindowIcon(PictureIcon(":/Res/AppIcon"));
+    QApplication::setFont(m_menuBar->font()); // Its style sheet names the user's choice.
+    PlaceWidgets();
+    ConnectWidgets();
+    CreateShortcuts();
+
+    m_layout.RestoreLayout();
+    m_doc.LoadGrid();
+    Succeeded(this, m_library.LoadCustomizeLibrary());
+}
+
+MainWindow::~MainWindow()
+{
+    std::ignore = m_library.SaveCustomizeLibrary(m_doc);
+    m_app.SavePreferences();
+    m_layout.SaveLayout();
+    RemoveWorkFolders();
+
+    // The widgets refer to the members, which would otherwise go first.
+    while (const auto* child = findChild<QWidget*>({}, Qt::FindDirectChildrenOnly))
+        delete child;
+}
+
+void MainWindow::PlaceWidgets()
+{
+    addToolBar(m_tabBar);
+    addToolBarBreak();
+    addToolBar(m_toolBarObject);
+    setCentralWidget(m_scrollArea);
+    m_scrollArea->View().setFocus();
+
+    resize(g_DefaultPageSize * 0.8); // For when it is no longer maximized.
+    setWindowState(Qt::WindowMaximized);
+}
+
+void MainWindow::ConnectWidgets()
+{
+    m_menuBar->Connect(
+        {&m_app, &m_arrange, &m_edit, &m_files, &m_layout, &m_output, &m_pages, &m_presentation, &m_view});
+
+    MainView* view = &m_scrollArea->View();
+    view->SetContextActions(ContextActions(*m_menuBar));
+    connect(m_quickAdd, &QuickAdd::signal_AddObject, view, &MainView::slot_AddObject);
+
+    const TabBtnWidget* tabs = m_tabBar->Tabs();
+    connect(tabs, &TabBtnWidget::signal_ClickTab, &m_doc, &MainDoc::SetCurrentPage);
+    connect(tabs, &TabBtnWidget::signal_MoveTab, &m_doc, &MainDoc::MovePage);
+    connect(tabs, &TabBtnWidget::signal_CloseTab, &m_pages, &PageCommands::slot_Close);
+    connect(tabs, &TabBtnWidget::signal_RenameTab, &m_pages, &PageCommands::slot_RenameCurrentPage);
+
+    // The menu bar first: others copy the captions of its actions.
+    connect(&m_app, &AppCommands::signal_UpdateLang, m_menuBar, &MenuBar::slot_UpdateLang);
+    connect(&m_app, &AppCommands::signal_UpdateLang, m_toolBarObject, &ToolBarObject::slot_UpdateLang);
+    connect(&m_app, &AppCommands::signal_UpdateLang, view, &MainView::slot_UpdateLang);
+    connect(&m_app, &AppCommands::signal_UpdateStyle, m_menuBar, &MenuBar::slot_UpdateStyle);
+}
+
+void MainWindow::CreateShortcuts()
+{
+    MainView* view = &m_scrollArea->View();
+    new QShortcut(Qt::Key_Plus, this, m_quickAdd, &QuickAdd::slot_FocusQuickAdd);
+    (new QShortcut(Qt::Key_Space, this, view, &MainView::slot_EnableDragTool))->setAutoRepeat(false);
+
+    // The keys of the zoom tool are polled. These shortcuts only keep them from other widgets.
+    for (const char* keys : {"Ctrl+Space", "Ctrl+Alt+Space"})
+        (new QShortcut(QKeySequence(keys), this))->setAutoRepeat(false);
+    auto* zoomKeyTimer = new QTimer(this);
+    zoomKeyTimer->callOnTimeout(view, &MainView::slot_EnableZoomTool);
+    zoomKeyTimer->start(kZoomKeyPollMs);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_files.AskToSave() != FileCommands::SaveAnswer::Proceed)
+        return event->ignore();
+    // Or the next start would lack the bars that the presentation has hidden.
+    if (m_presentation.IsPresenting())
+        m_presentation.slot_Fullscreen();
+    m_app.HandOverToUpdate();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool presenting = m_presentation.IsPresenting();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (presenting && event->key() == Qt::Key_Escape)
+        m_presentation.slot_Fullscreen();
+    else if (!presenting && enter && m_doc.SelectedObjects().size() == 1)
+        ObjectPtr(m_doc.SelectedObjects().front())->EditInPlace(m_doc); // Entering a group deselects it.
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), g_UIColorSet.uiColor4);
+}
+
+} // namespace kanvix

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/Actions.h"
+#include "canvas/ScrollArea.h"
+
+#include <QAction>
+
+namespace kanvix {
+
+/// What the commands work on.
+struct Workspace
+{
+    QWidget& window;
+    MainDoc& doc;
+    ScrollArea& scrollArea;
+    const Actions& actions;
+};
+
+/// The base of the classes that hold the slots of the window's actions, one class for each family.
+class CommandFamily : public QObject
+{
+public:
+    explicit CommandFamily(const Workspace& workspace)
+        : m_window(workspace.window), m_doc(workspace.doc), m_scrollArea(workspace.scrollArea),
+          m_view(workspace.scrollArea.View()), m_actions(workspace.actions)
+    {
+    }
+
+protected:
+    QWidget& m_window;
+    MainDoc& m_doc;
+    ScrollArea& m_scrollArea;
+    MainView& m_view;
+    const Actions& m_actions;
+};
+
+} // namespace kanvix

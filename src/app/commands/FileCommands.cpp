@@ -1,0 +1,178 @@
+#include "app/commands/FileCommands.h"
+
+#include "app/RecentFiles.h"
+#include "base/Folders.h"
+#include "base/Identity.h"
+#include "base/Lang.h"
+#include "storage/Package.h"
+#include "widgets/FileDialogs.h"
+#include "widgets/ProgressWindow.h"
+#include "widgets/Prompts.h"
+#include "widgets/WaitCursor.h"
+
+#include <QThread>
+
+namespace kanvix {
+namespace {
+
+constexpr auto kPackageFilter = "Kanvix Package Files (*.kanvix)";
+constexpr auto kXmlFilter = "Kanvix Xml Files (*.xml)";
+constexpr int kBusyPollMs = 100;
+
+// Runs work that reports its progress. The progress window is gone before any error is shown.
+template <class Work>
+auto WithProgress(QWidget& parent, const QString& label, Work work)
+{
+    const WaitCursor wait;
+    ProgressWindow progress(&parent, label);
+    return work(progress.Handler());
+}
+
+} // namespace
+
+FileCommands::FileCommands(const Workspace& workspace) : CommandFamily(workspace)
+{
+    for (QAction* entry : m_actions.act_RecentFile)
+        connect(entry, &QAction::triggered, this, [this, entry] { CloseAndOpen(entry->data().toString()); });
+    // Queued, so that the program the file was dragged from does not wait for it.
+    connect(
+        &m_view, &MainView::signal_PackageDropped, this,
+        [this](const QString& path) { OpenFile(path, true, true); }, Qt::QueuedConnection);
+    connect(&m_doc, &MainDoc::signal_UpdateTitle, this, &FileCommands::UpdateTitle);
+    m_receivedTimer.setInterval(kBusyPollMs);
+    m_receivedTimer.callOnTimeout(this, &FileCommands::OpenReceived);
+
+    UpdateTitle();
+    UpdateRecentFiles(m_actions);
+}
+
+void FileCommands::UpdateTitle()
+{
+    const QString& path = m_doc.FilePath();
+    m_window.setWindowTitle(
+        path.isEmpty() ? AppTitle() : QString("%1 - %2").arg(QFileInfo(path).completeBaseName(), AppTitle()));
+}
+
+void FileCommands::slot_Open()
+{
+    const QString path = AskOpenName(&m_window, Lang::Get(Lang::MessageBox, "Open"), kPackageFilter);
+    if (!path.isEmpty())
+        CloseAndOpen(path);
+}
+
+void FileCommands::slot_ReceiveMessage(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    m_received += text;
+    m_receivedTimer.start();
+}
+
+void FileCommands::OpenReceived()
+{
+    while (!m_received.isEmpty() && !IsBusy())
+        CloseAndOpen(m_received.takeFirst());
+    if (m_received.isEmpty())
+        m_receivedTimer.stop();
+}
+
+bool FileCommands::IsBusy() const
+{
+    // Dialogs, menus and drags run a loop of their own; long work lets events through while it reports.
+    return QThread::currentThread()->loopLevel() > 1 || QGuiApplication::modalWindow()
+           || m_window.findChild<QProgressDialog*>();
+}
+
+void FileCommands::CloseAndOpen(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        ShowFileError(&m_window, CannotFind(path).Error());
+        UpdateRecentFiles(m_actions);
+        return;
+    }
+    const SaveAnswer answer = AskToSave();
+    if (answer == SaveAnswer::NotSaved)
+        return;
+    if (answer == SaveAnswer::Proceed)
+        m_doc.NewDocument();
+    // Cancel keeps the document, which then gains the package's pages.
+    OpenFile(path, answer == SaveAnswer::Cancelled, true);
+}
+
+void FileCommands::OpenFile(const QString& path, bool append, bool remember)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    const ReadOutcome outcome = WithProgress(m_window, Lang::Get(Lang::MessageBox, "Open"),
+                                             std::bind_front(OpenPackage, std::ref(m_doc), path, append));
+    if (remember)
+        UpdateRecentFiles(m_actions, path);
+    ShowFileErrors(&m_window, outcome.errors);
+}
+
+FileCommands::SaveAnswer FileCommands::AskToSave()
+{
+    m_view.EndEdit(false); // A caption that is still being typed is an edit too.
+    bool triedToSave = false;
+    const bool stop = MaybeSave(&m_window, m_doc, [&] {
+        triedToSave = true;
+        return slot_Save();
+    });
+    if (!stop)
+        return SaveAnswer::Proceed;
+    return triedToSave ? SaveAnswer::NotSaved : SaveAnswer::Cancelled;
+}
+
+void FileCommands::slot_CloseAll()
+{
+    if (AskToSave() == SaveAnswer::Proceed)
+        m_doc.NewDocument();
+}
+
+bool FileCommands::slot_Save()
+{
+    return m_doc.FilePath().isEmpty() ? slot_SaveAs() : SaveTo(m_doc.FilePath());
+}
+
+bool FileCommands::slot_SaveAs()
+{
+    const QString path =
+        AskSaveName(&m_window, Lang::Get(Lang::MessageBox, "Save As"), DefaultFileName(), {kPackageFilter}).path;
+    if (path.isEmpty() || !SaveTo(path))
+        return false;
+    SetLastDir(path, false);
+    UpdateRecentFiles(m_actions, path);
+    return true;
+}
+
+bool FileCommands::SaveTo(const QString& path)
+{
+    if (m_view.IsEditing())
+        m_view.EndEdit(false);
+    return Succeeded(&m_window, WithProgress(m_window, Lang::Get(Lang::MessageBox, "Save"),
+                                             std::bind_front(SavePackage, std::ref(m_doc), path)));
+}
+
+void FileCommands::slot_ExportXml()
+{
+    const QString path =
+        AskSaveName(&m_window, Lang::Get(Lang::MessageBox, "Export"), DefaultFileName(), {kXmlFilter}).path;
+    if (path.isEmpty())
+        return;
+    const WaitCursor wait;
+    if (Succeeded(&m_window, WritePageFile(m_doc, m_doc.CurrentPage(), path)))
+        SetLastDir(path, false);
+}
+
+void FileCommands::slot_ImportXml()
+{
+    for (const QString& path : AskOpenNames(&m_window, Lang::Get(Lang::MessageBox, "Import"), kXmlFilter)) {
+        const WaitCursor wait;
+        const ReadOutcome outcome = ReadPageFile(m_doc, path);
+        if (outcome.read)
+            SetLastDir(path, false);
+        ShowFileErrors(&m_window, outcome.errors);
+    }
+}
+
+} // namespace kanvix
