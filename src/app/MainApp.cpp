@@ -1,5 +1,6 @@
 #include "app/MainApp.h"
 
+#include "app/DialogStyle.h"
 #include "base/Identity.h"
 
 #include <QCryptographicHash>
@@ -27,6 +28,7 @@ QString UserDataDir()
 
 MainApp::MainApp(int& argc, char** argv) : QApplication(argc, argv), m_lock(UserDataDir() + "/Instance.lock")
 {
+    setStyle(new DialogStyle);
     QDir().mkpath(UserDataDir());
     if (m_lock.tryLock())
         Listen();

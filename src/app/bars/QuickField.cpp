@@ -4,8 +4,11 @@
 #include "base/Theme.h"
 #include "model/Kinds.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QCompleter>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
 
 namespace kanvix {
 namespace {
@@ -69,8 +72,23 @@ QuickAdd::QuickAdd(QWidget* parent) : QuickField(":/Res/QuickAdd", parent)
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setMaxVisibleItems(12);
+    // The key that leads here is swallowed when the field has the focus already.
+    LineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression("[^+]*"), this));
     LineEdit()->setCompleter(completer);
     connect(completer, qOverload<const QString&>(&QCompleter::activated), this, &QuickAdd::slot_Activated);
+    completer->popup()->installEventFilter(this);
+}
+
+// The completer makes its list as narrow as the field, which on a small screen leaves no name readable.
+bool QuickAdd::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move) {
+        QAbstractItemView* popup = LineEdit()->completer()->popup();
+        popup->setMinimumWidth(popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width()
+                               + 2 * popup->frameWidth());
+        popup->move(LineEdit()->mapToGlobal(QPoint(LineEdit()->width(), 0)).x() - popup->width(), popup->y());
+    }
+    return false;
 }
 
 void QuickAdd::slot_FocusQuickAdd()

@@ -38,6 +38,9 @@ public:
 signals:
     void signal_AddObject(const QString& kindName);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void slot_Activated(const QString& kindName);
 };

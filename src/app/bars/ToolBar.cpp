@@ -13,6 +13,7 @@ namespace kanvix {
 ToolBar::ToolBar(QWidget* parent) : QToolBar(parent)
 {
     setMovable(false);
+    layout()->setSpacing(0);
 }
 
 QSize ToolBar::sizeHint() const
