@@ -1,0 +1,150 @@
+#include "app/AppTest.h"
+#include "app/bars/QuickField.h"
+#include "canvas/CaptionEditor.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QCompleter>
+#include <QMimeData>
+
+namespace kanvix::test {
+
+class Editing : public AppTest
+{
+protected:
+    Editing() { QGuiApplication::clipboard()->clear(); }
+
+    QPointF Newest() { return Objects().back()->Rect().topLeft(); }
+    int Steps() { return Doc().CurrentPage().undoStack.count(); }
+};
+
+TEST_F(Editing, QuickAddAddsTheBestMatchAndIsReadyForTheNext)
+{
+    QLineEdit* field = Find<QuickAdd>()->LineEdit();
+    const QAbstractItemModel* names = field->completer()->model();
+    EXPECT_EQ(names->rowCount(), kElementKindCount);
+    EXPECT_EQ(names->index(0, 0).data().toString(), "Accordion");
+
+    Press("+");
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClicks(field, "+but");
+    QTest::keyClick(field->completer()->popup(), Qt::Key_Return);
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(Objects()[0]->Kind(), KindId::Button);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(window->focusWidget(), field);
+    EXPECT_FALSE(View().IsEditing());
+}
+
+TEST_F(Editing, PastesStepAwayFromTheCopiedElementsOnEachPage)
+{
+    Add("A", {100, 100});
+    const std::pair<const char*, QPointF> steps[] = {
+        {"Ctrl+C, Ctrl+V", {110, 110}}, {"Ctrl+V", {120, 120}},         {"Ctrl+Shift+V", {100, 100}},
+        {"Ctrl+D", {110, 110}},         {"Ctrl+V", {130, 130}},         {"Ctrl+N, Ctrl+V", {100, 100}},
+        {"Ctrl+V", {110, 110}},         {"Ctrl+X, Ctrl+V", {120, 120}}, {"PgUp, Ctrl+V", {110, 110}},
+    };
+    for (const auto& [keys, position] : steps) {
+        Press(keys);
+        EXPECT_EQ(Newest(), position) << keys;
+    }
+    EXPECT_EQ(Objects().size(), 7u);
+    EXPECT_EQ(Doc().PageAt(2)->objects.size(), 2u);
+}
+
+TEST_F(Editing, APasteComesIntoSight)
+{
+    Add("far", {4000, 100});
+    Press("Ctrl+C, Ctrl+V");
+    const int right = Find<ScrollArea>()->viewport()->width() - 1;
+    EXPECT_NEAR(Objects().back()->Rect().right(), right, 0.01);
+
+    Add("near", {100, 100});
+    View().SetZoom(2);
+    View().ScrollBy({1000, 0});
+    Press("Ctrl+C, Ctrl+V");
+    EXPECT_EQ(Newest(), QPointF(510, 110));
+}
+
+TEST_F(Editing, TheLatestOfPictureAndElementsIsPasted)
+{
+    const auto copyPicture = [] {
+        auto* data = new QMimeData;
+        data->setImageData(QImage::fromData(PngBytes(Qt::red)));
+        data->setText("kept");
+        QGuiApplication::clipboard()->setMimeData(data);
+    };
+    Add("A");
+    copyPicture();
+    Press("Ctrl+C, Ctrl+V");
+    EXPECT_EQ(Captions(Objects()), "AA");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+
+    copyPicture();
+    {
+        const FileSizeLimit fullDisk(10);
+        user.Press(QMessageBox::Ok);
+        Press("Ctrl+Shift+V, Ctrl+V");
+    }
+    EXPECT_TRUE(user.messages.value(0).contains("Cannot write file"));
+    EXPECT_EQ(Objects().size(), 2u);
+    Press("Ctrl+V");
+    EXPECT_EQ(Objects().back()->Kind(), KindId::Image);
+}
+
+TEST_F(Editing, KeysSelectArrangeAndUndo)
+{
+    for (const char* caption : {"A", "B", "C"})
+        Add(caption);
+    const struct
+    {
+        const char* keys;
+        const char* page;
+        const char* selected;
+    } steps[] = {
+        {"Ctrl+Down", "ACB", "C"},
+        {"Ctrl+Shift+Down", "CAB", "C"},
+        {"Ctrl+Up", "ACB", "C"},
+        {"Ctrl+Shift+Up", "ABC", "C"},
+        {"Alt+A", "ABC", "AB"},
+        {"Ctrl+G", "C(AB)", "(AB)"},
+        {"Return, Ctrl+A", "C(AB)", "AB"},
+        {"Ctrl+Z, Ctrl+A, Ctrl+Shift+G", "CAB", "CAB"},
+        {"Ctrl+Shift+A", "CAB", ""},
+        {"Ctrl+A, Ctrl+L, Ctrl+A, Alt+A", "CAB", ""},
+        {"Ctrl+Shift+L, Ctrl+A, Delete", "", ""},
+        {"Ctrl+Z", "CAB", ""},
+        {"Ctrl+Y", "", ""},
+    };
+    for (const auto& [keys, page, selected] : steps) {
+        Press(keys);
+        EXPECT_EQ(Captions(Doc().CurrentPage().objects), page) << keys;
+        QString chosen = Captions(Doc().SelectedObjects());
+        EXPECT_TRUE(std::ranges::is_permutation(chosen, QString(selected))) << keys << ": " << qPrintable(chosen);
+    }
+}
+
+TEST_F(Editing, CommandsWithNothingToDoLeaveNoHistory)
+{
+    Add("A");
+    Add("B");
+    Press("Ctrl+A, Ctrl+Up, Ctrl+Down, Ctrl+Shift+Up, Ctrl+Shift+Down, Ctrl+Shift+G, Ctrl+Shift+L, Return");
+    EXPECT_FALSE(View().IsEditing());
+    Press("Ctrl+Shift+A, Ctrl+X, Ctrl+V, Ctrl+Shift+V, Ctrl+D, Delete, Ctrl+G, Ctrl+L, Ctrl+Up");
+    EXPECT_EQ(Steps(), 2);
+}
+
+TEST_F(Editing, AnOpenEditorKeepsTheSelection)
+{
+    Add("A");
+    Add("B");
+    Press("Return");
+    Menus().act_InvertSelection->trigger();
+    Menus().act_SelectAll->trigger();
+    EXPECT_EQ(Captions(Doc().SelectedObjects()), "B");
+    Press("X, Return");
+    EXPECT_EQ(Captions(Objects()), "Ax");
+    EXPECT_FALSE(View().IsEditing());
+}
+
+} // namespace kanvix::test

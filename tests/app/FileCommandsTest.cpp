@@ -1,0 +1,159 @@
+#include "app/AppTest.h"
+#include "app/RecentFiles.h"
+#include "base/Files.h"
+
+namespace kanvix::test {
+
+class Files : public AppTest
+{
+protected:
+    QStringList Recent() const
+    {
+        QStringList names;
+        for (const QAction* entry : Menus().act_RecentFile) {
+            if (entry->isVisible())
+                names += QFileInfo(entry->data().toString()).baseName();
+        }
+        return names;
+    }
+
+    void Forward(const QString& path)
+    {
+        const qsizetype shown = user.messages.size();
+        window->Files().slot_ReceiveMessage(path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return user.messages.size() > shown; }));
+    }
+};
+
+TEST_F(Files, SavesQuitsAndFindsItAllAgain)
+{
+    EXPECT_FALSE(Menus().menu_RecentFiles->isEnabled());
+    Add("A");
+    user.ChooseFile(TempPath("plans/plan.final"));
+    Press("Ctrl+S");
+    EXPECT_EQ(window->windowTitle(), "plan.final - Talvenord Kanvix");
+    EXPECT_EQ(g_LastDir, TempPath("plans"));
+    Add("B");
+    user.Press(QMessageBox::Save);
+    Press("Ctrl+Q");
+    EXPECT_FALSE(window->isVisible());
+
+    Start();
+    EXPECT_EQ(window->windowTitle(), "Talvenord Kanvix");
+    Menus().act_RecentFile[0]->trigger();
+    EXPECT_EQ(Captions(Objects()), "AB");
+    EXPECT_FALSE(Menus().act_Undo->isEnabled());
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(Files, NoRouteLosesEditsWhenTheSaveFailsOrIsCancelled)
+{
+    const QString other = MakePackage("other", {"O"});
+    UpdateRecentFiles(Menus(), other);
+    Add();
+    const std::function<void()> routes[] = {
+        [&] { Press("Ctrl+Q"); },
+        [&] { Press("Ctrl+Shift+W"); },
+        [&] { Menus().act_RecentFile[0]->trigger(); },
+        [&] { Forward(other); },
+    };
+    for (const auto& route : routes) {
+        user.Press(QMessageBox::Save).Expect<QFileDialog>(&QDialog::reject);
+        route();
+        user.Press(QMessageBox::Save).ChooseFile(TempPath("full")).Press(QMessageBox::Ok);
+        const FileSizeLimit fullDisk(100);
+        route();
+        EXPECT_TRUE(user.messages.last().contains("Save file error."));
+        EXPECT_TRUE(window->isVisible() && Doc().IsModified());
+        EXPECT_EQ(Pages(), "[Untitled]");
+        EXPECT_EQ(Captions(Objects()), "A");
+        EXPECT_EQ(window->windowTitle(), "Talvenord Kanvix");
+    }
+    EXPECT_EQ(Recent(), QStringList{"other"});
+}
+
+TEST_F(Files, CancelKeepsTheDocumentAndOpenThenAppends)
+{
+    Load({"1", "2"});
+    Add();
+    user.Press(QMessageBox::Cancel).Press(QMessageBox::Cancel);
+    Press("Ctrl+Q, Ctrl+Shift+W");
+    user.ChooseFile(MakePackage("other", {"X", "Y"})).Press(QMessageBox::Cancel);
+    Press("Ctrl+O");
+    EXPECT_EQ(Pages(), "1 X [Y] 2");
+    EXPECT_EQ(window->windowTitle(), "loaded - Talvenord Kanvix");
+    EXPECT_FALSE(Menus().act_Undo->isEnabled());
+
+    user.ChooseFile(TempPath("other.kanvix")).Press(QMessageBox::Discard);
+    Press("Ctrl+O");
+    EXPECT_EQ(Pages(), "[X] Y");
+    EXPECT_EQ(Doc().ClosedPages().size(), 4u);
+    Press("Ctrl+Shift+W");
+    EXPECT_EQ(Pages(), "[Untitled]");
+    EXPECT_EQ(window->windowTitle(), "Talvenord Kanvix");
+}
+
+TEST_F(Files, ACaptionBeingTypedIsSavedAndAskedAbout)
+{
+    Load({"1"});
+    Add("A");
+    Press("Return, Ctrl+A, B, Ctrl+S");
+    MainDoc saved;
+    ASSERT_TRUE(OpenPackage(saved, Doc().FilePath(), false).read);
+    EXPECT_EQ(Captions(saved.CurrentObjects()), "b");
+
+    user.Press(QMessageBox::Cancel);
+    Press("Return, Ctrl+A, C, Ctrl+Q");
+    EXPECT_EQ(Captions(Objects()), "c");
+}
+
+TEST_F(Files, AFileThatIsGoneOrDamagedIsReported)
+{
+    const QString gone = MakePackage("gone", {"G"});
+    UpdateRecentFiles(Menus(), gone);
+    QFile::remove(gone);
+    Load({"1"});
+    Add();
+    user.Press(QMessageBox::Ok).Press(QMessageBox::Ok);
+    Menus().act_RecentFile[0]->trigger();
+    Forward(gone);
+    EXPECT_EQ(user.messages, QStringList(2, "File I/O error.\nCannot find file " + gone));
+    EXPECT_EQ(Captions(Objects()), "A");
+
+    user.ChooseFile(MakeFile("bad.kanvix", "no archive")).Press(QMessageBox::Save).Press(QMessageBox::Ok);
+    Press("Ctrl+O");
+    EXPECT_TRUE(user.messages.last().contains("Open file error."));
+    EXPECT_EQ(Doc().FilePath(), "");
+}
+
+TEST_F(Files, RecentFilesAreTheTenNewestThatExist)
+{
+    for (const QChar name : QString("abcdefghijkc"))
+        UpdateRecentFiles(Menus(), MakeFile(QString("R&D/%1.kanvix").arg(name), {}));
+    EXPECT_EQ(Recent().join(""), "ckjihgfedb");
+    Start([] { QFile::remove(TempPath("R&D/j.kanvix")); });
+    EXPECT_EQ(Recent().join(""), "ckihgfedb");
+    UpdateRecentFiles(Menus(), MakeFile("Q&A.kanvix", {}));
+    EXPECT_TRUE(Menus().act_RecentFile[0]->text().endsWith("/Q&&A.kanvix"));
+}
+
+TEST_F(Files, PagesTravelAsXml)
+{
+    Load({"1", "2"});
+    Add("A", {3000, 100});
+    user.ChooseFile(TempPath("out/b"));
+    Press("Ctrl+E");
+    EXPECT_EQ(g_LastDir, TempPath("out"));
+    MakeFile("out/a.xml", "<other/>");
+
+    Press("Ctrl+S, PgDown");
+    user.ChooseFile(R"("a.xml" "b.xml")").Press(QMessageBox::Ok);
+    Press("Ctrl+Shift+E");
+    EXPECT_TRUE(user.messages.last().contains("The file is not a kanvix file."));
+    EXPECT_EQ(Pages(), "1 2 [1]");
+    EXPECT_EQ(Captions(Objects()), "A");
+    EXPECT_GT(View().width(), 3000);
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+} // namespace kanvix::test

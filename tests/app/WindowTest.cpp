@@ -1,0 +1,194 @@
+#include "app/AppTest.h"
+#include "app/bars/CaptionedGroup.h"
+#include "app/bars/QuickField.h"
+#include "app/bars/TabBar.h"
+#include "app/bars/ToolBarObject.h"
+#include "base/Files.h"
+#include "base/Identity.h"
+#include "base/Picture.h"
+#include "base/Theme.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/FindDlg.h"
+#include "dialogs/GridDlg.h"
+#include "dialogs/OptionDlg.h"
+#include "dialogs/RestoreDlg.h"
+#include "export/presentation/Presentation.h"
+#include "export/print/PrintOrPdfDlg.h"
+#include "support/OpenedUrls.h"
+#include "update/Installer.h"
+#include "update/UpdateDlg.h"
+
+#include <QNetworkProxy>
+#include <QTcpServer>
+
+namespace kanvix::test {
+
+using Shell = AppTest;
+
+TEST_F(Shell, EveryActionHasItsPictureAndKeysOfItsOwn)
+{
+    QSet<QKeySequence> taken;
+    for (const ActionRow& row : ActionTable()) {
+        if (row.icon && row.slot) {
+            EXPECT_FALSE(Picture(row.icon).IsNull()) << row.icon;
+        }
+        if (!row.keys)
+            continue;
+        for (const QKeySequence& keys : (Menus().*std::get<ActionMember>(row.entry))->shortcuts()) {
+            EXPECT_TRUE(keys.count() == 1 && keys[0].key() != Qt::Key_unknown) << row.keys;
+            EXPECT_FALSE(taken.contains(keys)) << row.keys;
+            taken += keys;
+        }
+    }
+    EXPECT_EQ(Menus().actions().size(), 4);
+    EXPECT_EQ(Menus().act_About->text(), "About Talvenord Kanvix...");
+}
+
+TEST_F(Shell, EntriesOpenTheirDialogs)
+{
+    const MenuBar& menus = Menus();
+    user.Expect<FindDlg>(&QDialog::reject).Expect<RestoreDlg>(&QDialog::reject).Expect<GridDlg>(&QDialog::reject);
+    user.Expect<AboutDlg>(&QDialog::reject);
+    user.Expect<PrintOrPdfDlg>(&QDialog::reject).Expect<PrintOrPdfDlg>(&QDialog::reject);
+    for (QAction* action : {menus.act_Find, menus.act_RestoreClosedPage, menus.act_GridOption, menus.act_About,
+                            menus.act_Print, menus.act_ExportPDF})
+        action->trigger();
+
+    const OpenedUrls opened;
+    menus.act_Help->trigger();
+    menus.act_Feedback->trigger();
+    EXPECT_EQ(opened.urls, QStringList({"file://" + g_AppDir + "/readme.pdf", MakerSite() + "/contact.html"}));
+}
+
+TEST_F(Shell, CheckMarksFollowTheZoomAndTheOverlays)
+{
+    Add("A", {2000, 100});
+    const struct
+    {
+        const char* keys;
+        float zoom;
+        bool actual;
+    } steps[] = {{"Ctrl++, Ctrl+=", 1.2f, false},
+                 {"Ctrl+-, Ctrl+_", 1, true},
+                 {"Ctrl+1", 1, true},
+                 {"Ctrl+0, Ctrl+1", 1, true}};
+    for (const auto& [keys, zoom, actual] : steps) {
+        Press(keys);
+        EXPECT_NEAR(View().Zoom(), zoom, 0.001) << keys;
+        EXPECT_EQ(Menus().act_Actual->isChecked(), actual) << keys;
+        EXPECT_FALSE(Menus().act_Fit->isChecked()) << keys;
+    }
+    Press("Ctrl+0, Ctrl+0");
+    EXPECT_LT(View().Zoom(), 0.7);
+    EXPECT_TRUE(Menus().act_Fit->isChecked() && !Menus().act_Actual->isChecked());
+
+    for (QAction* action : {Menus().act_Grid, Menus().act_Grid960, Menus().act_Link})
+        action->trigger();
+    EXPECT_TRUE(!Doc().gridShown && Doc().columnsShown && !g_ShowLinks);
+}
+
+TEST_F(Shell, PreferencesActAtOnceAndLastToTheNextRun)
+{
+    const auto barColor = [this] { return Find<TabBar>()->grab().toImage().pixelColor(0, 20); };
+    const Lang::Language chinese = Lang::Languages().last();
+    user.Expect<OptionDlg>([&](OptionDlg& dialog) {
+        emit dialog.signal_ChangeUIColor(int(Theme::Green));
+        emit dialog.signal_ChangeUIColor(3);
+        emit dialog.signal_ChangeLanguage(chinese.name);
+        emit dialog.signal_ChangeLanguage("Klingon");
+        dialog.reject();
+    });
+    Menus().act_Preferences->trigger();
+    Menus().act_ToolBar->trigger();
+    for (int run = 0; run < 2; ++run, Start()) {
+        EXPECT_EQ(g_Language, chinese.code);
+        EXPECT_EQ(Menus().act_Save->text(), Lang::Get(Lang::MainWindow, "Save"));
+        EXPECT_EQ(barColor(), QColor(20, 50, 30));
+        EXPECT_TRUE(Menus().styleSheet().contains("color: #6aa028"));
+        EXPECT_TRUE(Find<ToolBarObject>()->isHidden());
+        EXPECT_FALSE(Menus().act_ToolBar->isChecked());
+    }
+}
+
+TEST_F(Shell, StartsWithDefaultsFromDamagedSettings)
+{
+    Start([] {
+        ASSERT_TRUE(WriteFile(g_SettingPath, "\x01[[\xff=\n[Grid]\nXSpacing=0\nYSpacing=12\n[UIColor]\nUIColor=Pink"));
+    });
+    EXPECT_EQ(Doc().gridStepX, 36);
+    EXPECT_EQ(Doc().gridStepY, 12);
+    EXPECT_EQ(g_UIColor, Theme::Black);
+    EXPECT_TRUE(Find<ToolBarObject>()->isVisible());
+}
+
+TEST_F(Shell, APresentationIsUndoneHoweverItEnds)
+{
+    Load({"1", "2"});
+    const std::function<void()> waysOut[] = {
+        [&] { Press("Escape"); },
+        [&] { Press("Ctrl+F"); },
+        [&] { window->setWindowState(Qt::WindowNoState); },
+        [&] { window->close(); },
+    };
+    for (const auto& leave : waysOut) {
+        Press("PgUp, Ctrl+F, +, PgDown");
+        ASSERT_TRUE(window->isFullScreen());
+        EXPECT_EQ(Pages(), "1 [2]");
+        EXPECT_FALSE(Find<TabBar>()->isVisible() || Find<QuickAdd>()->LineEdit()->hasFocus());
+        EXPECT_EQ(Find<Presentation>()->geometry().bottomRight(), window->rect().bottomRight());
+        Menus().act_Markup->trigger();
+        EXPECT_FALSE(g_MarkupVisible);
+        emit Find<Presentation>()->signal_Pen(true);
+        EXPECT_EQ(View().CurrentTool(), ToolId::Pen);
+
+        leave();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Find<Presentation>(); }));
+        EXPECT_EQ(View().CurrentTool(), ToolId::Select);
+        EXPECT_TRUE(g_MarkupVisible && Menus().act_ToolBar->isChecked());
+        EXPECT_FALSE(window->isFullScreen() || Find<TabBar>()->isHidden() || Menus().act_Markup->isVisible()
+                     || Menus().act_Fullscreen->isChecked());
+    }
+}
+
+TEST_F(Shell, AnAcceptedUpdateStartsOnlyWhenTheWindowCloses)
+{
+    // The dialog's request goes no further than this silent proxy.
+    QTcpServer proxy;
+    ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost));
+    QNetworkProxy::setApplicationProxy({QNetworkProxy::HttpProxy, "127.0.0.1", proxy.serverPort()});
+    const auto restore = qScopeGuard([] { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); });
+
+    const OpenedUrls opened;
+    const auto update = [this](QDialog::DialogCode result) {
+        user.Expect<UpdateDlg>([result](UpdateDlg& dialog) { dialog.done(result); });
+        if (result == QDialog::Accepted)
+            user.Press(QMessageBox::Cancel);
+        Menus().act_Updates->trigger();
+    };
+    ASSERT_TRUE(WriteFile(InstallerPath(), "installer"));
+    Add();
+    update(QDialog::Rejected);
+    update(QDialog::Accepted);
+    EXPECT_EQ(opened.urls, QStringList());
+    user.Press(QMessageBox::Discard);
+    window->close();
+    EXPECT_EQ(opened.urls, QStringList{QUrl::fromLocalFile(InstallerPath()).toString()});
+    Start();
+    EXPECT_FALSE(QFile::exists(InstallerPath()));
+}
+
+TEST_F(Shell, NavigationKeepsItsCaptionForAnEmptyText)
+{
+    Navigation navigation(Menus(), nullptr);
+    navigation.resize(110, 50);
+    const QImage blank = navigation.grab().toImage();
+    navigation.SetPaging(false, false, "(1-30) of 31");
+    const QImage captioned = navigation.grab().toImage();
+    EXPECT_NE(captioned, blank);
+    navigation.SetPaging(false, true, "");
+    EXPECT_TRUE(!Menus().act_TemplatePrevPage->isEnabled() && Menus().act_TemplateNextPage->isEnabled());
+    navigation.SetPaging(false, false, "");
+    EXPECT_EQ(navigation.grab().toImage(), captioned);
+}
+
+} // namespace kanvix::test

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "support/Support.h"
+
+#include <QImage>
+#include <QProcess>
+
+namespace kanvix::test {
+
+/// Runs the real program on an X server and a window manager of its own, for a user with an empty home folder.
+///
+/// Input is sent without waiting for its effect: follow it by a wait for something that can be seen. A step
+/// that fails throws, and so ends the test.
+class Desktop : public testing::Test
+{
+protected:
+    static constexpr QSize kScreen{1440, 900};
+
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Starts the program, and waits until it is ready for input in a window whose title begins so.
+    QProcess& StartEditor(const QStringList& arguments = {}, const QString& title = "Talvenord Kanvix");
+    /// Starts the program in a folder, and waits for nothing.
+    QProcess& Launch(const QStringList& arguments, const QString& folder = {});
+    /// Waits for a regular end with the code 0.
+    void WaitForExit(QProcess& process);
+
+    /// Key names as xdotool knows them, separated by blanks: "ctrl+s Return".
+    void Keys(const QString& keys);
+    void Type(const QString& text);
+    /// Points are on the screen.
+    void Click(const QPoint& point, int button = 1);
+    void Drag(const QPoint& from, const QPoint& to);
+    QString Xdotool(const QStringList& arguments);
+
+    void WaitUntil(const QString& what, const std::function<bool()>& condition);
+    /// Until the window that has the focus has a title that begins so.
+    void WaitForWindow(const QString& title);
+    void WaitForPixel(const QPoint& point, const QColor& color);
+    QImage Screenshot() const;
+    /// Of the window that has the focus, without its frame.
+    QSize ActiveWindowSize();
+
+    /// Adds an element of that kind by the quick-add box, and gives the keys back to the canvas.
+    void QuickAdd(const QString& name);
+    /// Saves an untitled document as TempPath(name + ".kanvix"), and returns that path.
+    QString SaveAs(const QString& name);
+
+private:
+    QProcess& Spawn(const QString& program, const QStringList& arguments, const QString& folder = {});
+
+    QProcessEnvironment m_environment;
+    /// In the order of their start.
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+} // namespace kanvix::test

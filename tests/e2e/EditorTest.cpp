@@ -1,0 +1,111 @@
+#include "base/Globals.h"
+#include "e2e/Desktop.h"
+#include "elements/Factory.h"
+#include "model/Mixins.h"
+#include "storage/Package.h"
+
+namespace kanvix::test {
+
+using Editor = Desktop;
+
+TEST_F(Editor, SavesWhatWasAddedMovedAndTyped)
+{
+    QProcess& editor = StartEditor();
+    QuickAdd("Rectangle");
+    QuickAdd("Button");
+    Keys("ctrl+z ctrl+y");
+    const QString path = SaveAs("plan");
+
+    // Only where the rectangle lies can a drag move something.
+    Drag({140, 240}, {440, 440});
+    Keys("ctrl+n");
+    QuickAdd("Label");
+    Keys("ctrl+a Return ctrl+a");
+    Type("Sign in");
+    Keys("Return ctrl+s ctrl+q");
+    WaitForExit(editor);
+
+    MainDoc doc;
+    ASSERT_TRUE(OpenPackage(doc, path, false).read);
+    ASSERT_EQ(doc.PageCount(), 2);
+    const ObjectList& first = doc.PageAt(1)->objects;
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0]->Kind(), KindId::Canvas);
+    EXPECT_EQ(first[0]->Rect().topLeft(), QPointF(372, 272));
+    EXPECT_EQ(first[1]->Kind(), KindId::Button);
+    EXPECT_EQ(doc.PageAt(2)->objects.at(0)->caption, "Sign in");
+    EXPECT_FALSE(QFile::exists(TempPath("HOME/.local/share/Talvenord/Kanvix/temp")));
+}
+
+TEST_F(Editor, TakesOverThePackageOfASecondStartOnceItsDialogIsClosed)
+{
+    ASSERT_TRUE(WritePackage(MainDoc(), TempPath("sub/Größe.KANVIX")));
+    StartEditor();
+    WaitForExit(Launch({}));
+    Keys("ctrl+w");
+    WaitUntil("the question", [this] { return ActiveWindowSize().width() < kScreen.width(); });
+    WaitForExit(Launch({"other.kanvix", "Größe.KANVIX"}, TempPath("sub")));
+    // Had the package been opened under the question, this would close its only page.
+    Keys("Return");
+    WaitForWindow("Größe - Talvenord Kanvix");
+}
+
+TEST_F(Editor, StartsAndListensAgainAfterItWasKilled)
+{
+    for (const char* name : {"a.kanvix", "b.kanvix"})
+        ASSERT_TRUE(WritePackage(MainDoc(), TempPath(name)));
+    QProcess& killed = StartEditor();
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished());
+
+    StartEditor({TempPath("a.kanvix")}, "a - ");
+    WaitForExit(Launch({TempPath("b.kanvix")}));
+    WaitForWindow("b - ");
+}
+
+TEST_F(Editor, PresentsFullScreenAndComesBack)
+{
+    // Each page is one coloured rectangle, and the first links to the third.
+    const QList<QColor> colors = {Qt::yellow, Qt::cyan, Qt::magenta};
+    MainDoc doc;
+    doc.NewPage();
+    doc.NewPage();
+    for (int i = 0; i < colors.size(); ++i) {
+        const ObjectPtr rectangle = CreateObject(KindId::Canvas);
+        rectangle->SetRect({0, 0, 600, 400});
+        dynamic_cast<Color1&>(*rectangle).color1 = colors[i];
+        dynamic_cast<LinkTo&>(*rectangle).links = {i == 0 ? doc.PageAt(3)->pageId : 0};
+        doc.Pages()[i]->objects.push_back(rectangle);
+    }
+    ASSERT_TRUE(WritePackage(doc, TempPath("show.kanvix")));
+    StartEditor({TempPath("show.kanvix")}, "show - ");
+    const QSize maximized = ActiveWindowSize();
+
+    constexpr QPoint kUnderTheBars(300, 30);
+    Keys("ctrl+f");
+    WaitForPixel(kUnderTheBars, colors[0]);
+    EXPECT_EQ(ActiveWindowSize(), kScreen);
+    Click({200, 200});
+    WaitForPixel(kUnderTheBars, colors[2]);
+    Keys("Prior");
+    WaitForPixel(kUnderTheBars, colors[1]);
+
+    // The pen, then its pop-up and the last colour there.
+    const QPoint corner(kScreen.width(), kScreen.height());
+    Click(corner - QPoint(118, 20));
+    Drag({100, 300}, {500, 300});
+    WaitForPixel({300, 300}, Qt::red);
+    Click(corner - QPoint(90, 20));
+    Click(corner - QPoint(90, 265));
+    Drag({100, 200}, {500, 200});
+    WaitForPixel({300, 200}, Qt::blue);
+
+    Keys("Escape");
+    WaitUntil("the former size", [&] { return ActiveWindowSize() == maximized; });
+    WaitForPixel({300, 300}, colors[1]);
+    EXPECT_NE(Screenshot().pixelColor(kUnderTheBars), colors[1]);
+    Keys("Next");
+    WaitForPixel({300, 300}, colors[2]);
+}
+
+} // namespace kanvix::test
