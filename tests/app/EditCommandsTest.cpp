@@ -27,13 +27,17 @@ TEST_F(Editing, QuickAddAddsTheBestMatchAndIsReadyForTheNext)
 
     Press("+");
     ASSERT_TRUE(field->hasFocus());
-    QTest::keyClicks(field, "+but");
+    QTest::keyClicks(field, "but");
     QTest::keyClick(field->completer()->popup(), Qt::Key_Return);
     ASSERT_EQ(Objects().size(), 1u);
     EXPECT_EQ(Objects()[0]->Kind(), KindId::Button);
     EXPECT_EQ(field->text(), "");
     EXPECT_EQ(window->focusWidget(), field);
     EXPECT_FALSE(View().IsEditing());
+
+    Press("+, Ctrl+Z");
+    EXPECT_EQ(field->text(), "");
+    EXPECT_TRUE(Objects().empty());
 }
 
 TEST_F(Editing, PastesStepAwayFromTheCopiedElementsOnEachPage)

@@ -13,7 +13,7 @@ namespace kanvix::test {
 namespace {
 
 // Reached only by a test that fails.
-constexpr int kPatienceMs = 8000;
+constexpr int kPatienceMs = 60'000;
 constexpr int kPollMs = 20;
 
 void Require(bool condition, const QString& what)

@@ -7,7 +7,6 @@
 #include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QCompleter>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 
 namespace kanvix {
@@ -72,23 +71,30 @@ QuickAdd::QuickAdd(QWidget* parent) : QuickField(":/Res/QuickAdd", parent)
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setMaxVisibleItems(12);
-    // The key that leads here is swallowed when the field has the focus already.
-    LineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression("[^+]*"), this));
     LineEdit()->setCompleter(completer);
     connect(completer, qOverload<const QString&>(&QCompleter::activated), this, &QuickAdd::slot_Activated);
     completer->popup()->installEventFilter(this);
+    LineEdit()->installEventFilter(this);
+}
+
+bool QuickAdd::eventFilter(QObject* watched, QEvent* event)
+{
+    // The field keeps the focus after it has added an element. While empty it leaves Undo, Copy and the like
+    // to the window.
+    if (watched == LineEdit())
+        return event->type() == QEvent::ShortcutOverride && LineEdit()->text().isEmpty();
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move)
+        WidenPopup();
+    return false;
 }
 
 // The completer makes its list as narrow as the field, which on a small screen leaves no name readable.
-bool QuickAdd::eventFilter(QObject*, QEvent* event)
+void QuickAdd::WidenPopup()
 {
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move) {
-        QAbstractItemView* popup = LineEdit()->completer()->popup();
-        popup->setMinimumWidth(popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width()
-                               + 2 * popup->frameWidth());
-        popup->move(LineEdit()->mapToGlobal(QPoint(LineEdit()->width(), 0)).x() - popup->width(), popup->y());
-    }
-    return false;
+    QAbstractItemView* popup = LineEdit()->completer()->popup();
+    popup->setMinimumWidth(popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width()
+                           + 2 * popup->frameWidth());
+    popup->move(LineEdit()->mapToGlobal(QPoint(LineEdit()->width(), 0)).x() - popup->width(), popup->y());
 }
 
 void QuickAdd::slot_FocusQuickAdd()

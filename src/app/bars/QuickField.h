@@ -42,6 +42,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void WidenPopup();
     void slot_Activated(const QString& kindName);
 };
 

@@ -29,6 +29,7 @@ TabBar::TabBar(const MainDoc& doc, MenuBar* menuBar, QWidget* parent)
     m_pageListButton->setIconSize({16, 16});
     connect(m_pageListButton, &QToolButton::clicked, this, &TabBar::slot_PageList);
 
+    menuBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // So that it is centred like the tabs.
     addWidget(menuBar);
     addWidget(newPageButton);
     addWidget(m_tabs);
