@@ -20,7 +20,8 @@ class PresentationCommands;
 class ViewCommands;
 
 /// The objects whose slots the actions run, one for each family of commands.
-using Commands = std::tuple<AppCommands*, ArrangeCommands*, EditCommands*, FileCommands*, LayoutCommands*, OutputCommands*, PageCommands*, PresentationCommands*, ViewCommands*>;
+using Commands = std::tuple<AppCommands*, ArrangeCommands*, EditCommands*, FileCommands*, LayoutCommands*,
+                            OutputCommands*, PageCommands*, PresentationCommands*, ViewCommands*>;
 
 using MenuMember = QMenu* Actions::*;
 using ActionMember = QAction* Actions::*;

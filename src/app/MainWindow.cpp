@@ -48,8 +48,10 @@ CanvasActions ContextActions(const Actions& actions)
 MainWindow::MainWindow()
     : m_scrollArea(new ScrollArea(m_doc, m_library, this)), m_menuBar(new MenuBar(this)),
       m_quickAdd(new QuickAdd(this)), m_tabBar(new TabBar(m_doc, m_menuBar, this)),
-      m_toolBarObject(new ToolBarObject(*m_menuBar, m_quickAdd, this)),
-      m_workspace{*this, m_doc, *m_scrollArea, *m_menuBar}, m_layout(m_workspace, {m_tabBar, m_toolBarObject})
+      m_toolBarObject(new ToolBarObject(*m_menuBar, m_quickAdd, this)), m_workspace{*this, m_doc,
+                                                                                    *m_scrollArea,
+                                                                                    *m_menuBar},
+      m_layout(m_workspace, {m_tabBar, m_toolBarObject})
 {
     setWindowIcon(PictureIcon(":/Res/AppIcon"));
     QApplication::setFont(m_menuBar->font()); // Its style sheet names the user's choice.

@@ -14,11 +14,11 @@ MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent)
     for (const ActionRow& row : ActionTable()) {
         QMenu* menu = row.menu ? this->*row.menu : nullptr;
         if (const auto* action = std::get_if<ActionMember>(&row.entry)) {
-            this->**action = CreateAction(row);
+            this->** action = CreateAction(row);
             if (menu)
                 menu->addAction(this->**action);
         } else if (const auto* submenu = std::get_if<MenuMember>(&row.entry)) {
-            this->**submenu = new QMenu(this);
+            this->** submenu = new QMenu(this);
             menu ? menu->addMenu(this->**submenu) : addMenu(this->**submenu);
         } else {
             menu->addSeparator();
@@ -70,13 +70,14 @@ void MenuBar::slot_UpdateLang()
 void MenuBar::slot_UpdateStyle()
 {
     const QString font = g_UIFont == "System Default" ? "" : QString(R"( font-family: "%1";)").arg(g_UIFont);
-    setStyleSheet(QString("QMenuBar {background-color: transparent;%1}"
-                          "QMenuBar::item {background-color: transparent; border: 1px solid transparent; "
-                          "padding: 2px 6px 2px 6px; color: %2;}"
-                          "QMenuBar::item:selected {background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                          "stop:0 %3, stop:1 %4); border: 1px solid %3; color: white; border-radius: 0px;}")
-                      .arg(font, g_UIColorSet.uiColor2.name(), g_UIColorSet.uiColor3.name(),
-                           g_UIColorSet.uiColor4.name()));
+    setStyleSheet(
+        QString("QMenuBar {background-color: transparent;%1}"
+                "QMenuBar::item {background-color: transparent; border: 1px solid transparent; "
+                "padding: 2px 6px 2px 6px; color: %2;}"
+                "QMenuBar::item:selected {background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                "stop:0 %3, stop:1 %4); border: 1px solid %3; color: white; border-radius: 0px;}")
+            .arg(font, g_UIColorSet.uiColor2.name(), g_UIColorSet.uiColor3.name(),
+                 g_UIColorSet.uiColor4.name()));
 }
 
 } // namespace kanvix

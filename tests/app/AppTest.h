@@ -2,8 +2,8 @@
 
 #include "app/MainWindow.h"
 #include "app/MenuBar.h"
-#include "base/Preferences.h"
 #include "base/Folders.h"
+#include "base/Preferences.h"
 #include "canvas/commands/StructureCommands.h"
 #include "elements/Factory.h"
 #include "storage/Package.h"
@@ -104,7 +104,10 @@ protected:
         return path;
     }
 
-    void Load(const QStringList& titles) { window->Files().OpenFile(MakePackage("loaded", titles), false, false); }
+    void Load(const QStringList& titles)
+    {
+        window->Files().OpenFile(MakePackage("loaded", titles), false, false);
+    }
 
     ModalUser user;
     std::optional<MainWindow> window;

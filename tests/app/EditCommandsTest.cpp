@@ -124,7 +124,8 @@ TEST_F(Editing, KeysSelectArrangeAndUndo)
         Press(keys);
         EXPECT_EQ(Captions(Doc().CurrentPage().objects), page) << keys;
         QString chosen = Captions(Doc().SelectedObjects());
-        EXPECT_TRUE(std::ranges::is_permutation(chosen, QString(selected))) << keys << ": " << qPrintable(chosen);
+        EXPECT_TRUE(std::ranges::is_permutation(chosen, QString(selected)))
+            << keys << ": " << qPrintable(chosen);
     }
 }
 

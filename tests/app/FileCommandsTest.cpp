@@ -93,6 +93,19 @@ TEST_F(Files, CancelKeepsTheDocumentAndOpenThenAppends)
     EXPECT_EQ(window->windowTitle(), "Talvenord Kanvix");
 }
 
+TEST_F(Files, AForwardedPathWaitsForTheDialog)
+{
+    user.Expect<QFileDialog>([this](QDialog& dialog) {
+        window->Files().slot_ReceiveMessage("");
+        window->Files().slot_ReceiveMessage(MakePackage("sent", {"S"}));
+        EXPECT_FALSE(QTest::qWaitFor([this] { return Pages() == "[S]"; }, 300));
+        dialog.reject();
+    });
+    Press("Ctrl+O");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Pages() == "[S]"; }));
+    EXPECT_EQ(Recent(), QStringList{"sent"});
+}
+
 TEST_F(Files, ACaptionBeingTypedIsSavedAndAskedAbout)
 {
     Load({"1"});

@@ -47,17 +47,20 @@ TEST_F(Shell, EveryActionHasItsPictureAndKeysOfItsOwn)
 TEST_F(Shell, EntriesOpenTheirDialogs)
 {
     const MenuBar& menus = Menus();
-    user.Expect<FindDlg>(&QDialog::reject).Expect<RestoreDlg>(&QDialog::reject).Expect<GridDlg>(&QDialog::reject);
+    user.Expect<FindDlg>(&QDialog::reject)
+        .Expect<RestoreDlg>(&QDialog::reject)
+        .Expect<GridDlg>(&QDialog::reject);
     user.Expect<AboutDlg>(&QDialog::reject);
     user.Expect<PrintOrPdfDlg>(&QDialog::reject).Expect<PrintOrPdfDlg>(&QDialog::reject);
-    for (QAction* action : {menus.act_Find, menus.act_RestoreClosedPage, menus.act_GridOption, menus.act_About,
-                            menus.act_Print, menus.act_ExportPDF})
+    for (QAction* action : {menus.act_Find, menus.act_RestoreClosedPage, menus.act_GridOption,
+                            menus.act_About, menus.act_Print, menus.act_ExportPDF})
         action->trigger();
 
     const OpenedUrls opened;
     menus.act_Help->trigger();
     menus.act_Feedback->trigger();
-    EXPECT_EQ(opened.urls, QStringList({"file://" + g_AppDir + "/readme.pdf", MakerSite() + "/contact.html"}));
+    EXPECT_EQ(opened.urls,
+              QStringList({"file://" + g_AppDir + "/readme.pdf", MakerSite() + "/contact.html"}));
 }
 
 TEST_F(Shell, CheckMarksFollowTheZoomAndTheOverlays)
@@ -113,7 +116,8 @@ TEST_F(Shell, PreferencesActAtOnceAndLastToTheNextRun)
 TEST_F(Shell, StartsWithDefaultsFromDamagedSettings)
 {
     Start([] {
-        ASSERT_TRUE(WriteFile(g_SettingPath, "\x01[[\xff=\n[Grid]\nXSpacing=0\nYSpacing=12\n[UIColor]\nUIColor=Pink"));
+        ASSERT_TRUE(WriteFile(g_SettingPath,
+                              "\x01[[\xff=\n[Grid]\nXSpacing=0\nYSpacing=12\n[UIColor]\nUIColor=Pink"));
     });
     EXPECT_EQ(Doc().gridStepX, 36);
     EXPECT_EQ(Doc().gridStepY, 12);

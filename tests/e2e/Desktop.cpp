@@ -139,8 +139,9 @@ void Desktop::WaitUntil(const QString& what, const std::function<bool()>& condit
 
 void Desktop::WaitForWindow(const QString& title)
 {
-    WaitUntil("the window " + title,
-              [&] { return Xdotool({"getwindowfocus", "getwindowname"}).startsWith(title); });
+    WaitUntil("the window " + title, [&] {
+        return Xdotool({"getwindowfocus", "getwindowname"}).startsWith(title);
+    });
 }
 
 void Desktop::WaitForPixel(const QPoint& point, const QColor& color)

@@ -7,7 +7,8 @@
 
 namespace kanvix::test {
 
-/// Runs the real program on an X server and a window manager of its own, for a user with an empty home folder.
+/// Runs the real program on an X server and a window manager of its own, for a user with an empty home
+/// folder.
 ///
 /// Input is sent without waiting for its effect: follow it by a wait for something that can be seen. A step
 /// that fails throws, and so ends the test.

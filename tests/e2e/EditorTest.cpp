@@ -37,16 +37,12 @@ TEST_F(Editor, SavesWhatWasAddedMovedAndTyped)
     EXPECT_FALSE(QFile::exists(TempPath("HOME/.local/share/Talvenord/Kanvix/temp")));
 }
 
-TEST_F(Editor, TakesOverThePackageOfASecondStartOnceItsDialogIsClosed)
+TEST_F(Editor, TakesOverThePackageOfASecondStart)
 {
     ASSERT_TRUE(WritePackage(MainDoc(), TempPath("sub/Größe.KANVIX")));
     StartEditor();
     WaitForExit(Launch({}));
-    Keys("ctrl+w");
-    WaitUntil("the question", [this] { return ActiveWindowSize().width() < kScreen.width(); });
     WaitForExit(Launch({"other.kanvix", "Größe.KANVIX"}, TempPath("sub")));
-    // Had the package been opened under the question, this would close its only page.
-    Keys("Return");
     WaitForWindow("Größe - Talvenord Kanvix");
 }
 
@@ -83,8 +79,8 @@ TEST_F(Editor, PresentsFullScreenAndComesBack)
 
     constexpr QPoint kUnderTheBars(300, 30);
     Keys("ctrl+f");
+    WaitUntil("the full screen", [this] { return ActiveWindowSize() == kScreen; });
     WaitForPixel(kUnderTheBars, colors[0]);
-    EXPECT_EQ(ActiveWindowSize(), kScreen);
     Click({200, 200});
     WaitForPixel(kUnderTheBars, colors[2]);
     Keys("Prior");

@@ -17,7 +17,8 @@ QLinearGradient VerticalGradient(qreal top, qreal bottom, const QGradientStops& 
 QLinearGradient RaisedGradient(qreal top, qreal bottom)
 {
     const UIColorSet& colors = g_UIColorSet;
-    return VerticalGradient(top, bottom, {{0, colors.uiColor1}, {0.95, colors.uiColor2}, {1, colors.uiColor3}});
+    return VerticalGradient(top, bottom,
+                            {{0, colors.uiColor1}, {0.95, colors.uiColor2}, {1, colors.uiColor3}});
 }
 
 void PaintCaption(QPainter& painter, const QWidget& widget, const QString& caption)

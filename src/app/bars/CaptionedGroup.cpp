@@ -51,7 +51,8 @@ private:
     {
         constexpr QColor kShadow(100, 100, 100, 150);
         painter.fillRect(rect(), g_UIColorSet.uiColor2);
-        painter.fillRect(rect(), VerticalGradient(0, height(), {{0, kShadow}, {0.7, kFrameGray}, {1, kShadow}}));
+        painter.fillRect(rect(),
+                         VerticalGradient(0, height(), {{0, kShadow}, {0.7, kFrameGray}, {1, kShadow}}));
         painter.setPen(QColor(150, 150, 150, 50));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }

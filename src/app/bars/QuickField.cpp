@@ -59,7 +59,8 @@ void QuickField::paintEvent(QPaintEvent*)
     painter.drawLine(cell.topLeft() + QPoint(1, 0), cell.bottomLeft() + QPoint(1, 0));
     painter.setPen(kFrameGray);
     painter.drawRect(cell);
-    m_icon.Draw(painter, QRectF(8, cell.top() + (m_lineEdit->height() - kIconSide) / 2, kIconSide, kIconSide));
+    m_icon.Draw(painter,
+                QRectF(8, cell.top() + (m_lineEdit->height() - kIconSide) / 2, kIconSide, kIconSide));
     painter.drawRect(frame);
     PaintCaption(painter, *this, m_caption);
 }

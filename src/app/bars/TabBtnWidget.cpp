@@ -50,7 +50,8 @@ QRect TabBtnWidget::CloseRect(int index) const
 
 int TabBtnWidget::TabAt(const QPoint& point) const
 {
-    const auto tab = std::ranges::find_if(m_tabRects, [&](const QRect& rect) { return rect.contains(point); });
+    const auto tab =
+        std::ranges::find_if(m_tabRects, [&](const QRect& rect) { return rect.contains(point); });
     return tab == m_tabRects.end() ? kNoTab : int(tab - m_tabRects.begin());
 }
 

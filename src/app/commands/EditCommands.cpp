@@ -114,8 +114,9 @@ void EditCommands::PastePicture(const QImage& image)
 
 QPointF EditCommands::ShiftIntoSight(const QRectF& bounds) const
 {
-    const QRect pixels(QPoint(m_scrollArea.horizontalScrollBar()->value(), m_scrollArea.verticalScrollBar()->value()),
-                       m_scrollArea.viewport()->size());
+    const QRect pixels(
+        QPoint(m_scrollArea.horizontalScrollBar()->value(), m_scrollArea.verticalScrollBar()->value()),
+        m_scrollArea.viewport()->size());
     const QPointF first = QPointF(pixels.topLeft()) / m_view.Zoom();
     const QPointF last = QPointF(pixels.bottomRight()) / m_view.Zoom();
     return {ShiftAlong(bounds.x(), bounds.width(), first.x(), last.x()),
@@ -164,8 +165,8 @@ void EditCommands::slot_UnSelect()
 void EditCommands::slot_InvertSelection()
 {
     if (!m_view.IsEditing())
-        SelectUnlocked(
-            Filtered(m_doc.CurrentObjects(), [this](const ObjectPtr& object) { return !m_doc.IsSelected(object); }));
+        SelectUnlocked(Filtered(m_doc.CurrentObjects(),
+                                [this](const ObjectPtr& object) { return !m_doc.IsSelected(object); }));
 }
 
 void EditCommands::SelectUnlocked(const ObjectList& objects)

@@ -137,7 +137,8 @@ bool FileCommands::slot_Save()
 bool FileCommands::slot_SaveAs()
 {
     const QString path =
-        AskSaveName(&m_window, Lang::Get(Lang::MessageBox, "Save As"), DefaultFileName(), {kPackageFilter}).path;
+        AskSaveName(&m_window, Lang::Get(Lang::MessageBox, "Save As"), DefaultFileName(), {kPackageFilter})
+            .path;
     if (path.isEmpty() || !SaveTo(path))
         return false;
     SetLastDir(path, false);

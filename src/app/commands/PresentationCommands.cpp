@@ -76,8 +76,10 @@ void PresentationCommands::CreateBar()
     m_presentation = new Presentation(actions, pen.color, pen.width, &m_window);
     connect(m_presentation, &Presentation::signal_Pen, this,
             [this](bool on) { m_view.SetTool(on ? ToolId::Pen : ToolId::Presentation); });
-    connect(m_presentation, &Presentation::signal_PenColorChanged, this, [&pen](const QColor& color) { pen.color = color; });
-    connect(m_presentation, &Presentation::signal_PenWidthChanged, this, [&pen](int width) { pen.width = width; });
+    connect(m_presentation, &Presentation::signal_PenColorChanged, this,
+            [&pen](const QColor& color) { pen.color = color; });
+    connect(m_presentation, &Presentation::signal_PenWidthChanged, this,
+            [&pen](int width) { pen.width = width; });
     UpdatePageNavigation();
     PlaceBar();
     m_presentation->show();
