@@ -22,13 +22,16 @@ double Seconds(const Work& work)
 
 } // namespace
 
-void CompareWith(benchmark::State& state, const Work& subject, const Work& reference, double target)
+void CompareWith(benchmark::State& state, const Work& subject, const Work& reference, double target,
+                 const Work& cleanUp)
 {
     double bestSubject = qInf();
     double bestReference = qInf();
     for ([[maybe_unused]] auto iteration : state) {
         bestReference = std::min(bestReference, Seconds(reference));
+        cleanUp();
         const double seconds = Seconds(subject);
+        cleanUp();
         bestSubject = std::min(bestSubject, seconds);
         state.SetIterationTime(seconds);
     }

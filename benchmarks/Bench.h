@@ -11,8 +11,10 @@ namespace kanvix::bench {
 using Work = std::function<void()>;
 
 /// Times the subject and a bare reference by turns, and reports the ratio of their best times beside the
-/// target. Register the benchmark with KANVIX_BENCHMARK.
-void CompareWith(benchmark::State& state, const Work& subject, const Work& reference, double target);
+/// target. The clean-up runs after each of them, untimed. Register the benchmark with KANVIX_BENCHMARK.
+void CompareWith(
+    benchmark::State& state, const Work& subject, const Work& reference, double target,
+    const Work& cleanUp = [] {});
 
 /// Elements in rows of the given length, cycling through the kinds.
 ObjectList MakeObjects(int count, int perRow, const QList<KindId>& kinds);

@@ -24,6 +24,8 @@ protected:
     QProcess& StartEditor(const QStringList& arguments = {}, const QString& title = "Talvenord Kanvix");
     /// Starts the program in a folder, and waits for nothing.
     QProcess& Launch(const QStringList& arguments, const QString& folder = {});
+    /// The same for any other program.
+    QProcess& Spawn(const QString& program, const QStringList& arguments, const QString& folder = {});
     /// Waits for a regular end with the code 0.
     void WaitForExit(QProcess& process);
 
@@ -49,8 +51,6 @@ protected:
     QString SaveAs(const QString& name);
 
 private:
-    QProcess& Spawn(const QString& program, const QStringList& arguments, const QString& folder = {});
-
     QProcessEnvironment m_environment;
     /// In the order of their start.
     std::vector<std::unique_ptr<QProcess>> m_processes;
