@@ -23,9 +23,9 @@ const QPen& ObjectPen()
     return pen;
 }
 
-QPen ObjectPen(const QColor& color)
+QPen ObjectPen(const QColor& color, qreal width)
 {
-    return {color, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+    return {color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
 }
 
 QSizeF CaptionSize(const QFont& font, const QString& caption)
@@ -81,6 +81,26 @@ void PaintIconAndCaption(QPainter& painter, const A_Icon& icon, const QRectF& r,
     QRectF text = r;
     text.setLeft(square.right() + kGap);
     painter.drawText(text, textFlags | Qt::AlignLeft | Qt::AlignVCenter, caption);
+}
+
+void PaintCaptionPill(QPainter& painter, const QRectF& r, const QString& caption)
+{
+    constexpr qreal kRadius = 10;
+    // Keeps the round ends clear of the letters, and still fits into the paint margin.
+    constexpr qreal kPadding = 4;
+    if (caption.isEmpty() || r.width() <= 0)
+        return;
+
+    const QFontMetricsF metrics(painter.font());
+    const qreal height = std::max<qreal>(LineHeight(metrics) - 8, metrics.height() + 2);
+    const QRectF line(r.left(), r.center().y() - height / 2, r.width(), height);
+    const qreal inset = std::max((r.width() - metrics.horizontalAdvance(caption)) / 2, 0.0) - kPadding;
+
+    painter.setPen(QPen(Qt::gray, 0));
+    painter.setBrush(QColor(255, 255, 255, 200));
+    painter.drawRoundedRect(line.adjusted(inset, 0, -inset, 0), kRadius, kRadius);
+    painter.setPen(ObjectPen());
+    painter.drawText(line, kTextCentered, caption);
 }
 
 void PaintScrollbar(QPainter& painter, const QRectF& r, float position, Qt::Orientation orientation)

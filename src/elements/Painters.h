@@ -9,9 +9,9 @@
 
 namespace kanvix {
 
-/// The outline pen: black unless told otherwise, 2 wide, round.
+/// The outline pen: round, and black and 2 wide unless told otherwise.
 const QPen& ObjectPen();
-QPen ObjectPen(const QColor& color);
+QPen ObjectPen(const QColor& color, qreal width = 2);
 
 /// TextSize() of a caption; an empty one is measured as a blank.
 QSizeF CaptionSize(const QFont& font, const QString& caption);
@@ -54,6 +54,9 @@ QColor WithOpacity(QColor color, float opacity);
 /// Centres the icon, if there is one, and the caption behind it in r. Both take the pen's colour.
 void PaintIconAndCaption(QPainter& painter, const A_Icon& icon, const QRectF& r, const QString& caption,
                          int textFlags);
+
+/// One line of text in the middle of r, cut to its width, on a translucent pill that encloses it.
+void PaintCaptionPill(QPainter& painter, const QRectF& r, const QString& caption);
 
 // These three leave the painter as they found it.
 

@@ -173,6 +173,18 @@ TEST(Date, IsTheCalendarAloneWhenNarrow)
     EXPECT_NE(Rendered({date}), Rendered({}));
 }
 
+TEST(List, LinksEndAtItsBottomEdge)
+{
+    const auto list = Make<List>(KindId::List);
+    list->SetRect({0, 0, 100, 30});
+    list->links = {4, 5, 6};
+    QList<QRectF> areas;
+    QList<int> pageIds;
+    list->CollectLinks(areas, pageIds);
+    EXPECT_EQ(areas, (QList<QRectF>{{1, 1, 98, 24}, {1, 25, 98, 5}}));
+    EXPECT_EQ(pageIds, (QList<int>{4, 5}));
+}
+
 TEST(List, PaintsAndLinksTheSameRows)
 {
     const auto list = Make<List>(KindId::List);

@@ -81,6 +81,16 @@ TEST(Arrow, ShowsItsCaptionEvenWhenFlat)
     EXPECT_NE(Rendered({arrow}), first);
 }
 
+TEST(Arrow, ThePillEnclosesItsCaption)
+{
+    const auto arrow = Make<Arrow>(KindId::Arrow);
+    arrow->value = 3; // No line.
+    arrow->caption = "Happily";
+    const DrawnText text = TextsOf(arrow).at(0);
+    const QRectF letters = QFontMetricsF(text.font).tightBoundingRect(text.text).translated(text.position);
+    EXPECT_TRUE(InkOf(arrow).contains(letters.adjusted(-3, -1, 3, 1)));
+}
+
 TEST(Graphics, MarkupKindsVanishWithTheMarkup)
 {
     g_MarkupVisible = false;

@@ -86,6 +86,11 @@ TEST(Menu, LinksLieOnTheHighlightedBandsWithAndWithoutAnIcon)
         }
         EXPECT_NEAR(highlighted, menu->ItemAreas()[1].width(), 2);
         EXPECT_EQ(menu->ItemAreas().first().left(), icon.isEmpty() ? 42 : 66);
+
+        const QPointF onSecond = menu->ItemAreas()[1].center();
+        menu->ResizeByHandle(RightHandle, onSecond);
+        EXPECT_EQ(menu->LinkAt(onSecond - QPointF(1, 0)), 6);
+        EXPECT_EQ(menu->LinkAt(onSecond + QPointF(1, 0)), 0) << "beyond the bar";
     }
 }
 
@@ -105,6 +110,28 @@ TEST(TagCloud, DealsASizeToEachTagAndWrapsAtItsWidth)
     cloud->AutoSize();
     EXPECT_EQ(cloud->tagFontSizes.size(), 3);
     EXPECT_EQ(cloud->Rect().size(), QSizeF(350, 250));
+}
+
+TEST(TagCloud, SpacesARowByItsFirstTagUnlessItWouldOverlap)
+{
+    const auto cloud = Make<TagCloud>(KindId::TagCloud);
+    cloud->caption = "gypsy gypsy Hall Hall";
+    const auto laidOut = [&](const QList<qint8>& sizes) {
+        cloud->tagFontSizes = sizes;
+        cloud->SetRect({0, 0, 600, 200});
+        cloud->SetRect({0, 0, TextsOf(cloud).at(2).position.x() + 1, 200});
+        return TextsOf(cloud);
+    };
+    const auto ink = [](const DrawnText& tag) {
+        return QFontMetricsF(tag.font).tightBoundingRect(tag.text).translated(tag.position);
+    };
+
+    const QList<DrawnText> even = laidOut({10, 10, 10, 10});
+    EXPECT_NEAR(even.at(2).position.y(), 24 + QFontMetricsF(even[2].font).ascent() + 4, 0.1);
+
+    const QList<DrawnText> uneven = laidOut({15, 15, 4, 15});
+    ASSERT_EQ(uneven.at(3).position.y(), uneven[2].position.y());
+    EXPECT_NEAR(ink(uneven[3]).top(), ink(uneven[0]).bottom() + 1, 0.5);
 }
 
 TEST(TagCloud, TagsWithoutAStoredSizeTakeThatOfTheElement)

@@ -2,6 +2,7 @@
 
 #include "base/Globals.h"
 #include "elements/Painters.h"
+#include "elements/containers/Panel.h"
 #include "elements/text/TextRows.h"
 
 namespace kanvix {
@@ -52,9 +53,10 @@ QStringList List::Items() const
 
 QList<QRectF> List::ItemAreas() const
 {
+    const QRectF r = BoundingRect();
     QList<QRectF> areas(caption.count('\n') + 1);
     for (qsizetype row = 0; row < areas.size(); ++row)
-        areas[row] = RowRect(BoundingRect(), row).adjusted(0, 0, -1, 0);
+        areas[row] = RowRect(r, row).adjusted(0, 0, -1, 0) & r;
     return areas;
 }
 
@@ -76,7 +78,7 @@ void List::Draw(QPainter& painter, const QRectF& r) const
     if (verticalScrollbar) {
         const QRectF column = r.adjusted(r.width() - kScrollbarColumn, header ? kHeaderHeight : 0, 0, 0);
         painter.fillRect(column.adjusted(0, 1, -1, -1), Qt::white);
-        PaintScrollbar(painter, Grown(column, -3), position, Qt::Vertical);
+        PaintPanelScrollbar(painter, column, position);
     }
 }
 

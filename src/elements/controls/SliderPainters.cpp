@@ -1,6 +1,7 @@
 #include "elements/controls/SliderPainters.h"
 
 #include "elements/Painters.h"
+#include "elements/controls/Frames.h"
 #include "model/Geometry.h"
 
 namespace kanvix {
@@ -26,12 +27,8 @@ void PaintSlider(QPainter& painter, const QRectF& r, float position, Qt::Orienta
     } else {
         painter.translate(r.left(), r.center().y());
     }
-    const QColor color = enabled ? Qt::black : Qt::gray;
-    painter.setPen(ObjectPen(color));
-    painter.setBrush(color);
-    const QPointF at = DrawGroove(painter, vertical ? r.height() : r.width(), position);
-    const QPointF marker[] = {at + QPointF(0, -3), at + QPointF(-3, 3), at + QPointF(3, 3)};
-    painter.drawPolygon(marker, std::size(marker));
+    painter.setPen(FramePen(enabled ? State::Normal : State::Disabled));
+    PaintArrowhead(painter, DrawGroove(painter, vertical ? r.height() : r.width(), position), -3);
 }
 
 void PaintVolumeSlider(QPainter& painter, const QRectF& r, float position)

@@ -1,6 +1,7 @@
 #include "elements/controls/TextArea.h"
 
 #include "elements/Painters.h"
+#include "elements/containers/Panel.h"
 #include "elements/controls/Frames.h"
 
 namespace kanvix {
@@ -33,7 +34,7 @@ void TextArea::Draw(QPainter& painter, const QRectF& r) const
     painter.drawText(r.adjusted(5, 0, -rightMargin, 0), AlignFlags(align | alignV) | Qt::TextWordWrap,
                      caption);
     if (verticalScrollbar)
-        PaintScrollbar(painter, {r.right() - 17, r.top() + 3, 14, r.height() - 6}, position, Qt::Vertical);
+        PaintPanelScrollbar(painter, r, position);
 }
 
 } // namespace kanvix

@@ -107,8 +107,7 @@ void Arrow::Draw(QPainter& painter, const QRectF& r) const
     DrawConnection(painter, span);
     painter.setTransform(unmirrored);
 
-    if (!caption.isEmpty())
-        DrawCaption(painter, span);
+    PaintCaptionPill(painter, span, caption);
 }
 
 void Arrow::DrawConnection(QPainter& painter, const QRectF& span) const
@@ -117,7 +116,7 @@ void Arrow::DrawConnection(QPainter& painter, const QRectF& span) const
     if (course < BentBottomLeft || course > BentTopRight)
         return;
     const Connection connection = square ? SquareConnection(span, course) : SmoothConnection(span, course);
-    painter.setPen(QPen(color1, std::max<int>(penWidth, 0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(ObjectPen(color1, std::max<int>(penWidth, 0)));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(connection.path);
 
@@ -129,21 +128,6 @@ void Arrow::DrawConnection(QPainter& painter, const QRectF& span) const
         DrawHead(painter, span.bottomRight(), connection.behindBottomRight, headLength);
     if (showEndCap)
         DrawHead(painter, span.topLeft(), connection.behindTopLeft, headLength);
-}
-
-void Arrow::DrawCaption(QPainter& painter, const QRectF& span) const
-{
-    constexpr qreal kRadius = 10;
-
-    // One line high even where the span is flat, since text is cut to its rectangle.
-    const QSizeF text = CaptionSize(font, caption);
-    const QRectF line(span.left(), span.center().y() - text.height() / 2, span.width(), text.height());
-    const qreal margin = std::max((line.width() - text.width()) / 2, 0.0);
-    painter.setPen(QPen(Qt::gray, 0));
-    painter.setBrush(QColor(255, 255, 255, 200));
-    painter.drawRoundedRect(line.adjusted(margin, 4, -margin, -4), kRadius, kRadius);
-    painter.setPen(ObjectPen());
-    painter.drawText(line, kTextCentered, caption);
 }
 
 } // namespace kanvix

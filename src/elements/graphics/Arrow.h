@@ -32,7 +32,6 @@ private:
     void Draw(QPainter& painter, const QRectF& r) const override;
 
     void DrawConnection(QPainter& painter, const QRectF& span) const;
-    void DrawCaption(QPainter& painter, const QRectF& span) const;
 };
 
 } // namespace kanvix

@@ -1,6 +1,7 @@
 #include "elements/graphics/Chart.h"
 
-#include <QPainter>
+#include "elements/Painters.h"
+
 #include <QPainterPath>
 
 namespace kanvix {
@@ -23,11 +24,6 @@ struct Bar
 
 constexpr Bar kBars[] = {{1, 0.9, kLight}, {4, 0.7, kLight}, {2, 0.5, kDark}, {5, 0.6, kDark}};
 constexpr Bar kColumns[] = {{1, 0.4, kLight}, {4, 0.7, kLight}, {2, 0.5, kDark}, {5, 0.9, kDark}};
-
-QPen RoundPen(const QColor& color, qreal width)
-{
-    return {color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
-}
 
 void DrawSlice(QPainter& painter, const QRectF& r, qreal sweep, const QColor& color)
 {
@@ -61,7 +57,7 @@ void DrawColumns(QPainter& painter, const QRectF& plot)
 void DrawCurve(QPainter& painter, const QRectF& plot, const QPolygonF& gridPoints, const QColor& color)
 {
     const QTransform grid(plot.width() / kSteps, 0, 0, plot.height() / kSteps, plot.left(), plot.top());
-    painter.setPen(RoundPen(color, 4));
+    painter.setPen(ObjectPen(color, 4));
     painter.drawPolyline(grid.map(gridPoints));
 }
 
@@ -86,7 +82,7 @@ void Chart::Draw(QPainter& painter, const QRectF& r) const
         DrawCurve(painter, plot, QList<QPointF>{{0, 6}, {4, 4}, {6, 1}, {7, 2}}, kDark);
     }
     const QPointF axes[] = {plot.topLeft(), plot.bottomLeft(), plot.bottomRight()};
-    painter.setPen(RoundPen(Qt::black, 6));
+    painter.setPen(ObjectPen(Qt::black, 6));
     painter.drawPolyline(axes, std::size(axes));
 }
 

@@ -1,6 +1,7 @@
 #include "elements/graphics/Group.h"
 
 #include "elements/Painters.h"
+#include "elements/controls/Frames.h"
 
 namespace kanvix {
 
@@ -28,12 +29,7 @@ void Group::Draw(QPainter& painter, const QRectF& r) const
     constexpr qreal kTitleMargin = 10;
 
     const QRectF box = r.adjusted(0, kBorderTop, 0, 0);
-    painter.setOpacity(opacity);
-    painter.fillRect(box, color1);
-    painter.setOpacity(1);
-    painter.setPen(ObjectPen());
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box);
+    PaintField(painter, box, State::Normal, Qt::black, color1, opacity);
 
     const QRectF title = r.adjusted(kTitleLeft, 0, 0, 0);
     const qreal titleEnd = title.left() + QFontMetricsF(font).horizontalAdvance(caption);

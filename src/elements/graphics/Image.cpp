@@ -48,8 +48,7 @@ void Image::Draw(QPainter& painter, const QRectF& r) const
         if (border)
             painter.drawRect(r);
     }
-    if (!caption.isEmpty())
-        DrawLabel(painter, r);
+    PaintCaptionPill(painter, r, caption);
     PaintLinkMarker(painter, *this, r);
 }
 
@@ -63,18 +62,6 @@ void Image::DrawPlaceholder(QPainter& painter, const QRectF& r) const
     if (border)
         painter.drawRect(crossed);
     painter.drawRect(r);
-}
-
-void Image::DrawLabel(QPainter& painter, const QRectF& r) const
-{
-    const QSizeF text = CaptionSize(font, caption);
-    QRectF label(0, 0, std::min(text.width(), r.width()), text.height() - 8);
-    label.moveCenter(r.center());
-    painter.setPen(QPen(Qt::gray, 0));
-    painter.setBrush(QColor(255, 255, 255, 200));
-    painter.drawRoundedRect(label, 10, 10);
-    painter.setPen(ObjectPen());
-    painter.drawText(r, kTextCentered, caption);
 }
 
 } // namespace kanvix

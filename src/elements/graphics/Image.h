@@ -18,7 +18,6 @@ private:
     void Draw(QPainter& painter, const QRectF& r) const override;
 
     void DrawPlaceholder(QPainter& painter, const QRectF& r) const;
-    void DrawLabel(QPainter& painter, const QRectF& r) const;
 };
 
 } // namespace kanvix

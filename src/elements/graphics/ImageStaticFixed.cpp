@@ -2,6 +2,7 @@
 
 #include "base/Globals.h"
 #include "elements/Painters.h"
+#include "elements/controls/Frames.h"
 
 namespace kanvix {
 namespace {
@@ -63,10 +64,7 @@ void ImageStaticFixed::DrawColorPicker(QPainter& painter, const QRectF& r) const
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(Grown(r, -4));
 
-    const QPointF tip = r.bottomRight() - QPointF(12, 1);
-    const QPointF arrow[] = {tip, tip + QPointF(-3, -6), tip + QPointF(3, -6)};
-    painter.setBrush(Qt::black);
-    painter.drawPolygon(arrow, std::size(arrow));
+    PaintArrowhead(painter, r.bottomRight() - QPointF(12, 4), 3);
 }
 
 } // namespace kanvix

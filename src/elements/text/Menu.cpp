@@ -49,7 +49,11 @@ QStringList Menu::Items() const
 
 QList<QRectF> Menu::ItemAreas() const
 {
-    return Bands(SlotTexts(), BoundingRect(), kNoLimit);
+    const QRectF r = BoundingRect();
+    QList<QRectF> areas = Bands(SlotTexts(), r, kNoLimit);
+    for (QRectF& area : areas)
+        area &= r;
+    return areas;
 }
 
 QStringList Menu::SlotTexts() const

@@ -2,7 +2,45 @@
 
 #include "elements/Painters.h"
 
+#include <optional>
+
 namespace kanvix {
+
+namespace {
+
+struct Row
+{
+    struct Tag
+    {
+        QString text;
+        QFont font;
+        qreal x;
+    };
+
+    void Append(const QString& text, const QFont& font, qreal advance)
+    {
+        const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+        inkAbove = std::max(inkAbove, -ink.top());
+        inkBelow = std::max(inkBelow, ink.bottom());
+        tags.append({text, font, width});
+        width += advance;
+    }
+
+    /// The first tag sets the pitch, unless the letters of the two rows would then run into each other.
+    qreal PitchFrom(const Row& above) const
+    {
+        constexpr qreal kLeading = 4;
+        return std::max(QFontMetricsF(tags.first().font).ascent() + kLeading, above.inkBelow + inkAbove + 1);
+    }
+
+    QList<Tag> tags;
+    qreal width = 0;
+    /// How far the letters reach from the baseline.
+    qreal inkAbove = 0;
+    qreal inkBelow = 0;
+};
+
+} // namespace
 
 TagCloud::TagCloud() : Element(KindId::TagCloud)
 {
@@ -46,35 +84,46 @@ void TagCloud::AutoSize()
     std::ranges::generate(tagFontSizes, [] { return qint8(kSmallest + std::rand() % kSizeCount); });
 }
 
-int TagCloud::LargestFontSize() const
+QFont TagCloud::TagFont(qsizetype index) const
 {
-    return tagFontSizes.isEmpty() ? FontSize() : std::max<int>(FontSize(), std::ranges::max(tagFontSizes));
+    QFont tagFont = font;
+    ScaleFont(tagFont, index < tagFontSizes.size() ? tagFontSizes[index] : FontSize());
+    return tagFont;
 }
 
 void TagCloud::Draw(QPainter& painter, const QRectF& r) const
 {
     constexpr qreal kFirstBaseline = 24;
-    constexpr qreal kLeading = 4;
-
     painter.setClipRect(r);
     painter.setPen(ObjectPen());
-    QFont tagFont = font;
-    ScaleFont(tagFont, LargestFontSize());
-    const qreal lastBaseline = VisibleArea(painter).bottom() + QFontMetricsF(tagFont).ascent();
+
+    const qreal limit = VisibleArea(painter).bottom();
+    qreal baseline = r.top() + kFirstBaseline;
+    std::optional<Row> above;
+    Row row;
+    const auto finishRow = [&] {
+        if (above)
+            baseline += row.PitchFrom(*above);
+        for (const Row::Tag& tag : std::as_const(row.tags)) {
+            painter.setFont(tag.font);
+            painter.drawText(QPointF(r.left() + tag.x, baseline), tag.text);
+        }
+        above = std::exchange(row, {});
+    };
 
     const QStringList tags = caption.split(' ');
-    QPointF at(r.left(), r.top() + kFirstBaseline);
-    for (qsizetype i = 0; i < tags.size() && at.y() <= lastBaseline; ++i) {
-        ScaleFont(tagFont, i < tagFontSizes.size() ? tagFontSizes[i] : FontSize());
-        const QFontMetricsF metrics(tagFont);
+    for (qsizetype i = 0; i < tags.size(); ++i) {
+        const QFont tagFont = TagFont(i);
         const QString text = tags[i] + "  ";
-        const qreal width = metrics.horizontalAdvance(text);
-        if (at.x() + width > r.right())
-            at = {r.left(), at.y() + metrics.ascent() + kLeading};
-        painter.setFont(tagFont);
-        painter.drawText(at, text);
-        at.rx() += width;
+        const qreal advance = QFontMetricsF(tagFont).horizontalAdvance(text);
+        if (row.width + advance > r.width()) {
+            finishRow();
+            if (baseline > limit)
+                return;
+        }
+        row.Append(text, tagFont, advance);
     }
+    finishRow();
 }
 
 } // namespace kanvix

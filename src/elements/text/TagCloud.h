@@ -21,7 +21,7 @@ private:
     void Properties(Attributes& attributes) override;
     void Draw(QPainter& painter, const QRectF& r) const override;
 
-    int LargestFontSize() const;
+    QFont TagFont(qsizetype index) const;
 };
 
 } // namespace kanvix
