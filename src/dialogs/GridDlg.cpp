@@ -6,7 +6,6 @@
 #include "widgets/OptionSeparator.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -77,13 +76,8 @@ void GridDlg::AddButtons(QGridLayout* cells, int row)
     auto* reset = new QPushButton(Lang::Get(Lang::Grid, "Default"), this);
     connect(reset, &QPushButton::clicked, this, &GridDlg::slot_Default);
     cells->addWidget(reset, row, 0);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(Lang::Get(Lang::Grid, "OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(Lang::Get(Lang::Grid, "Cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &GridDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &GridDlg::reject);
-    cells->addWidget(buttons, row, 1, 1, 3);
+    cells->addWidget(MakeButtonBox(Lang::Get(Lang::Grid, "OK"), Lang::Get(Lang::Grid, "Cancel")), row, 1, 1,
+                     3);
 }
 
 void GridDlg::slot_Default()

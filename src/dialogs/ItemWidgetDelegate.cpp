@@ -13,4 +13,9 @@ void ItemWidgetDelegate::PaintSelection(QPainter& painter, const QRect& cell,
     painter.fillRect(pictureArea, option.palette.highlight());
 }
 
+QColor ItemWidgetDelegate::TextColor(const QPalette& palette, bool selected) const
+{
+    return selected ? palette.color(QPalette::HighlightedText) : Qt::black;
+}
+
 } // namespace kanvix

@@ -13,7 +13,7 @@ public:
 private:
     void PaintSelection(QPainter& painter, const QRect& cell,
                         const QStyleOptionViewItem& option) const override;
-    QColor TextColor(const QPalette&) const override { return Qt::black; }
+    QColor TextColor(const QPalette& palette, bool selected) const override;
 };
 
 } // namespace kanvix

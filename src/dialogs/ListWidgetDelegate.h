@@ -13,7 +13,8 @@ public:
 private:
     void PaintSelection(QPainter& painter, const QRect& cell,
                         const QStyleOptionViewItem& option) const override;
-    QColor TextColor(const QPalette& palette) const override { return palette.color(QPalette::Text); }
+    /// A light ground stays light under the tint and a dark one dark, so the caption keeps its colour.
+    QColor TextColor(const QPalette& palette, bool) const override { return palette.color(QPalette::Text); }
 };
 
 } // namespace kanvix

@@ -6,7 +6,6 @@
 #include "dialogs/SnapWidget.h"
 #include "widgets/DlgTitleWidget.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QTabWidget>
@@ -24,10 +23,8 @@ OptionDlg::OptionDlg(QWidget* parent)
         m_tabs->addTab(page, {});
 
     m_default = new QPushButton(this);
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(m_default, &QPushButton::clicked, this, &OptionDlg::slot_Default);
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &OptionDlg::slot_OK);
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &OptionDlg::reject);
+    m_buttons = MakeButtonBox({}, {}); // All texts come from slot_UpdateLang().
 
     auto* cells = new QGridLayout;
     cells->setContentsMargins(10, 10, 10, 10);
@@ -59,18 +56,18 @@ void OptionDlg::slot_UpdateLang()
     m_buttons->button(QDialogButtonBox::Cancel)->setText(Lang::Get(Lang::Option, "Cancel"));
 }
 
-void OptionDlg::slot_OK()
+void OptionDlg::accept()
 {
     for (OptionPage* page : m_pages)
         page->Apply();
-    accept();
+    MainDialog::accept();
 }
 
 void OptionDlg::slot_Default()
 {
     for (OptionPage* page : m_pages)
         page->ApplyDefaults();
-    accept();
+    MainDialog::accept();
 }
 
 } // namespace kanvix

@@ -2,7 +2,6 @@
 
 #include "widgets/MainDialog.h"
 
-class QDialogButtonBox;
 class QTabWidget;
 
 namespace kanvix {
@@ -19,6 +18,9 @@ class OptionDlg : public MainDialog
 public:
     explicit OptionDlg(QWidget* parent);
 
+    /// Makes the preferences what the pages show.
+    void accept() override;
+
     void slot_UpdateLang();
 
 signals:
@@ -28,7 +30,6 @@ signals:
     void signal_ChangeUIColor(int index);
 
 private:
-    void slot_OK();
     void slot_Default();
 
     DlgTitleWidget* m_banner;

@@ -35,7 +35,7 @@ void PictureDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 
     painter->save();
     painter->setFont(option.font);
-    painter->setPen(selected ? option.palette.color(QPalette::HighlightedText) : TextColor(option.palette));
+    painter->setPen(TextColor(option.palette, selected));
     painter->drawText(
         cell, int(Qt::AlignHCenter | Qt::AlignBottom) | Qt::TextSingleLine,
         option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, cell.width() - kTextMargins));

@@ -20,8 +20,7 @@ protected:
     /// Marks a selected item, over its picture and under its caption.
     virtual void PaintSelection(QPainter& painter, const QRect& cell,
                                 const QStyleOptionViewItem& option) const = 0;
-    /// Of an item that is not selected.
-    virtual QColor TextColor(const QPalette& palette) const = 0;
+    virtual QColor TextColor(const QPalette& palette, bool selected) const = 0;
 };
 
 } // namespace kanvix

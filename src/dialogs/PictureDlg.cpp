@@ -54,10 +54,6 @@ void PictureDlg::FillPageList(const Texts& texts)
         item->setSizeHint(cell);
     }
 
-    // White cannot be read on the pale tint that the selection has here.
-    QPalette colors = m_pageList->palette();
-    colors.setColor(QPalette::HighlightedText, colors.color(QPalette::Text));
-    m_pageList->setPalette(colors);
     m_pageList->setItemDelegate(new ListWidgetDelegate(m_pageList));
     m_pageList->setFrameStyle(QFrame::NoFrame);
     m_pageList->setAttribute(Qt::WA_MacShowFocusRect, false);

@@ -78,6 +78,7 @@ TEST(PictureDelegate, DrawsAnElidedCaptionEvenWithoutAPicture)
     };
     EXPECT_TRUE(caption(ListWidgetDelegate(), false).text.endsWith(u'…'));
     EXPECT_EQ(caption(ListWidgetDelegate(), false).color, QColor(Qt::green));
+    EXPECT_EQ(caption(ListWidgetDelegate(), true).color, QColor(Qt::green));
     EXPECT_EQ(caption(ItemWidgetDelegate(), false).color, QColor(Qt::black));
     EXPECT_EQ(caption(ItemWidgetDelegate(), true).color, QColor(Qt::white));
 }

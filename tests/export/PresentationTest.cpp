@@ -72,6 +72,15 @@ TEST_F(PresentationBar, TurnsPagesByButtonAndKeyButNotPastTheEnds)
     EXPECT_EQ(tryAll(), "");
 }
 
+TEST_F(PresentationBar, KeepsALightGroundOverADarkPage)
+{
+    m_window.setPalette(QPalette(Qt::black));
+    const QImage image = m_window.grab().toImage();
+    EXPECT_EQ(image.pixelColor(m_bar->pos()), QColor(Qt::black));
+    for (const BarButton button : {Pen, More})
+        EXPECT_GT(image.pixelColor(Button(m_bar, button)->mapTo(&m_window, QPoint(0, 16))).lightness(), 200);
+}
+
 TEST_F(PresentationBar, OffersThePageActionsWhileThePenIsOff)
 {
     Click(m_bar, More);

@@ -2,7 +2,7 @@
 
 #include <QHash>
 #include <QPointer>
-#include <QTcpServer>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -34,18 +34,17 @@ struct HttpReply
 class HttpServer
 {
 public:
-    HttpServer()
+    HttpServer() : HttpServer("http", std::make_unique<QTcpServer>()) {}
+    /// Speaks https, with the certificate and key of the configuration.
+    explicit HttpServer(const QSslConfiguration& identity)
+        : HttpServer("https", std::make_unique<QSslServer>())
     {
-        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection())
-                QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { Read(socket); });
-        });
+        static_cast<QSslServer&>(*m_server).setSslConfiguration(identity);
     }
 
     /// "127.0.0.1:port"
-    QString Host() const { return QString("127.0.0.1:%1").arg(m_server.serverPort()); }
-    QString Url(const QString& path = {}) const { return "http://" + Host() + path; }
+    QString Host() const { return QString("127.0.0.1:%1").arg(m_server->serverPort()); }
+    QString Url(const QString& path = {}) const { return m_scheme + "://" + Host() + path; }
 
     /// Sets the reply to a path, whatever the query. Other paths get the status 404.
     void Serve(const QString& path, const HttpReply& reply) { m_replies[path] = reply; }
@@ -77,6 +76,16 @@ private:
 
         bool IsAwaited() const { return socket && socket->state() == QAbstractSocket::ConnectedState; }
     };
+
+    HttpServer(const QString& scheme, std::unique_ptr<QTcpServer> server)
+        : m_scheme(scheme), m_server(std::move(server))
+    {
+        EXPECT_TRUE(m_server->listen(QHostAddress::LocalHost));
+        QObject::connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, [this] {
+            while (QTcpSocket* socket = m_server->nextPendingConnection())
+                QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { Read(socket); });
+        });
+    }
 
     void Read(QTcpSocket* socket)
     {
@@ -123,7 +132,8 @@ private:
 
     QHash<QString, HttpReply> m_replies;
     QMultiHash<QString, HeldReply> m_held;
-    QTcpServer m_server;
+    const QString m_scheme;
+    const std::unique_ptr<QTcpServer> m_server;
 };
 
 } // namespace kanvix::test

@@ -11,7 +11,10 @@
 #include "update/Installer.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QProgressDialog>
+#include <QScopeGuard>
+#include <QSslKey>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -28,6 +31,23 @@ const QByteArray kDigest = QCryptographicHash::hash(kInstaller, QCryptographicHa
 const QByteArray kOffer = "<mainDoc version='9.1' filename='setup.exe' sha256='" + kDigest
                           + "'><title>&lt;b&gt;News</title></mainDoc>";
 constexpr int kShortTimeoutMs = 300;
+
+// A new certificate for this computer, which nobody has vouched for.
+QSslConfiguration SelfSignedIdentity()
+{
+    QProcess openssl;
+    openssl.startCommand(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout - "
+        "-subj /CN=Kanvix -addext subjectAltName=IP:127.0.0.1");
+    EXPECT_TRUE(openssl.waitForFinished() && openssl.exitCode() == 0)
+        << openssl.readAllStandardError().toStdString();
+    const QByteArray pem = openssl.readAllStandardOutput();
+    QSslConfiguration identity;
+    identity.setLocalCertificate(QSslCertificate(pem));
+    identity.setPrivateKey(QSslKey(pem, QSsl::Ec));
+    identity.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return identity;
+}
 
 class Update : public testing::Test
 {
@@ -171,6 +191,38 @@ TEST_F(Update, FailedDownloadsLeaveNothingAndCanBeTriedAgain)
     }
     Download({kInstaller});
     EXPECT_TRUE(Offers("Apply"));
+}
+
+TEST_F(Update, OnlyATrustedCertificateIsAccepted)
+{
+    ASSERT_TRUE(QSslSocket::supportsSsl());
+    const QSslConfiguration identity = SelfSignedIdentity();
+    test::HttpServer secure(identity);
+    secure.Serve(kVersionPath, {kOffer});
+    secure.Serve(kInstallerPath, {kInstaller});
+
+    test::ModalUser user;
+    user.Press(QMessageBox::Yes);
+    Check();
+    Download({{}, 302, secure.Url(kInstallerPath)});
+    EXPECT_TRUE(StatusText().startsWith("Download failed: SSL handshake failed")) << qPrintable(StatusText());
+    ExpectNothingToStart();
+
+    site.address = secure.Url();
+    Check();
+    EXPECT_EQ(StatusText(), "Check for available updates failed.");
+    EXPECT_EQ(secure.requests, QStringList());
+
+    // Nothing but the trust was missing.
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    const auto restore =
+        qScopeGuard([former = trusting] { QSslConfiguration::setDefaultConfiguration(former); });
+    trusting.setCaCertificates({identity.localCertificate()});
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    Check();
+    Click(*dialog, "Download");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Offers("Apply"); }));
+    EXPECT_TRUE(test::ContentOf(InstallerPath()) == kInstaller);
 }
 
 TEST_F(Update, AStalledDownloadEnds)

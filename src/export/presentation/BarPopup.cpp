@@ -5,7 +5,6 @@
 
 #include <QBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace kanvix {
 
@@ -35,22 +34,27 @@ void BarPopup::paintEvent(QPaintEvent*)
     tip.lineTo(r.center().x() - 8, r.bottom() - 12);
     tip.lineTo(r.center().x() + 8, r.bottom() - 12);
     tip.closeSubpath();
-
-    QLinearGradient gradient(0, 0, width(), 0);
-    gradient.setStops({{0, Qt::white},
-                       {0.04, g_UIColorSet.uiColor1},
-                       {0.97, g_UIColorSet.uiColor2},
-                       {1, g_UIColorSet.uiColor3}});
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(gradient);
-    painter.setPen(g_UIColorSet.uiColor4);
-    painter.drawPath(body | tip);
+    PaintBarGround(this, body | tip, Qt::Horizontal);
 }
 
 void BarPopup::focusOutEvent(QFocusEvent*)
 {
     hide();
+}
+
+void PaintBarGround(QWidget* widget, const QPainterPath& shape, Qt::Orientation shading)
+{
+    QLinearGradient gradient({}, shading == Qt::Horizontal ? QPointF(widget->width(), 0)
+                                                           : QPointF(0, widget->height()));
+    gradient.setStops({{0, Qt::white},
+                       {0.04, g_UIColorSet.uiColor1},
+                       {0.97, g_UIColorSet.uiColor2},
+                       {1, g_UIColorSet.uiColor3}});
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(gradient);
+    painter.setPen(g_UIColorSet.uiColor4);
+    painter.drawPath(shape);
 }
 
 ToolButton* MakeBarButton(QWidget* parent, const QIcon& icon, const QSize& iconSize, int width)

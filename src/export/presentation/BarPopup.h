@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QWidget>
 
 namespace kanvix {
@@ -18,6 +19,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
+
+/// Fills and outlines the bar or a pop-up in the theme's colours, on which their dark icons stand out
+/// whatever the page shows.
+void PaintBarGround(QWidget* widget, const QPainterPath& shape, Qt::Orientation shading);
 
 /// A button of the presentation bar or of its pop-ups. It leaves the focus where it is.
 ToolButton* MakeBarButton(QWidget* parent, const QIcon& icon, const QSize& iconSize, int width = 32);

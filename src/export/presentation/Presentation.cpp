@@ -49,6 +49,13 @@ void Presentation::HidePopups()
         m_popup->hide();
 }
 
+void Presentation::paintEvent(QPaintEvent*)
+{
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    PaintBarGround(this, plate, Qt::Vertical);
+}
+
 ToolButton* Presentation::AddButton(const QString& picture, const QString& toolTip, int width)
 {
     ToolButton* button = MakeBarButton(this, PictureIcon(picture), Picture(picture).Size(), width);

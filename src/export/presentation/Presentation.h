@@ -34,6 +34,9 @@ signals:
     void signal_PenColorChanged(const QColor& color);
     void signal_PenWidthChanged(int width);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     ToolButton* AddButton(const QString& picture, const QString& toolTip, int width = 32);
     ToolButton* AddPageButton(const QString& picture, const QString& toolTip, Qt::Key key, QAction* action);
