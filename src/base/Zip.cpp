@@ -12,6 +12,8 @@ namespace {
 // The zlib default: libzip's own, 9, takes twice as long for a percent or two.
 constexpr zip_uint32_t kCompressionLevel = 6;
 
+constexpr int kEndRecordSize = 22;
+
 // The upper half of an entry's external attributes holds its Unix mode.
 constexpr int kModeShift = 16;
 constexpr zip_uint32_t kModeTypeMask = 0170000;
@@ -41,6 +43,12 @@ bool AddEntry(zip_t* archive, const QString& name, const QByteArray& content)
 
 ZipError Pack(const ZipFiles& files, QByteArray& bytes)
 {
+    // libzip writes nothing for an archive without entries. It consists of an end record full of zeros.
+    if (files.empty()) {
+        bytes = QByteArray("PK\5\6").leftJustified(kEndRecordSize, '\0');
+        return {};
+    }
+
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
         zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
     zip_t* archive = memory ? zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr) : nullptr;

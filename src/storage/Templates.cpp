@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Picture.h"
+#include "base/Zip.h"
 #include "model/PagePainter.h"
 
 #include <QDir>
@@ -15,6 +16,39 @@ QImage Preview(const MainPage& page)
     QPainter painter(&card);
     RenderFitted(painter, kCardPageBox, page);
     return card;
+}
+
+QFileInfoList FilesOf(const QString& folder)
+{
+    return QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                                      QDir::Name | QDir::IgnoreCase);
+}
+
+bool StaysInFolder(const ZipReader::Entry& entry)
+{
+    const auto isHarmless = [](const QString& step) { return step == "." || IsPlainFileName(step); };
+    return entry.type != ZipReader::EntryType::Special && !entry.name.isEmpty()
+           && !QDir::isAbsolutePath(entry.name)
+           && std::ranges::all_of(entry.name.split('/', Qt::SkipEmptyParts), isHarmless);
+}
+
+Result<ZipFiles> ReadArchive(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    ZipReader archive;
+    if (const ZipError error = archive.Open(path); error.Failed())
+        return CannotRead(name, error.Text());
+
+    ZipFiles files;
+    for (const ZipReader::Entry& entry : archive.Entries()) {
+        if (!StaysInFolder(entry))
+            return CannotRead(name, QString("The entry \"%1\" is not safe to unpack.").arg(entry.name));
+        if (entry.type != ZipReader::EntryType::File)
+            continue;
+        if (const ZipError error = archive.Read(entry, files[entry.name]); error.Failed())
+            return CannotRead(name, error.Text());
+    }
+    return files;
 }
 
 } // namespace
@@ -48,6 +82,70 @@ Status WriteTemplate(const MainDoc& doc, const QString& folder, const QString& n
     if (const Status written = WritePackage(doc, TemplatePackage(folder, name), progress); !written)
         return written;
     return WriteImage(TemplatePreview(folder, name), Preview(doc.CurrentPage()), "PNG");
+}
+
+QStringList ListTemplates(const QString& folder, const QString& search)
+{
+    QStringList names;
+    for (const QFileInfo& file : FilesOf(folder)) {
+        if (file.suffix() == "png" && file.completeBaseName().contains(search, Qt::CaseInsensitive))
+            names += file.completeBaseName();
+    }
+    return names;
+}
+
+Status RenameTemplate(const QString& folder, const QString& name, const QString& newName)
+{
+    if (const Status checked = CheckTemplateName(newName); !checked)
+        return checked;
+    if (TemplateExists(folder, newName))
+        return CannotWrite(TemplatePackage({}, newName), "Template exists.");
+
+    QFile package(TemplatePackage(folder, name));
+    const bool hasPackage = package.exists();
+    if (hasPackage && !package.rename(TemplatePackage(folder, newName)))
+        return CannotWrite(TemplatePackage({}, newName), package.errorString());
+    if (QFile preview(TemplatePreview(folder, name)); !preview.rename(TemplatePreview(folder, newName))) {
+        if (hasPackage)
+            package.rename(TemplatePackage(folder, name));
+        return CannotWrite(TemplatePreview({}, newName), preview.errorString());
+    }
+    return {};
+}
+
+void RemoveTemplate(const QString& folder, const QString& name)
+{
+    QFile::remove(TemplatePackage(folder, name));
+    QFile::remove(TemplatePreview(folder, name));
+}
+
+Status ExportTemplates(const QString& folder, const QString& archivePath)
+{
+    const QFileInfo archive(archivePath);
+    ZipFiles files;
+    for (const QFileInfo& file : FilesOf(folder)) {
+        if (file == archive)
+            continue;
+        const Result<QByteArray> content = ReadFile(file.filePath());
+        if (!content)
+            return content;
+        files.emplace(file.fileName(), *content);
+    }
+    const ZipError error = WriteZip(archivePath, files);
+    return error.Failed() ? CannotWrite(archive.fileName(), error.Text()) : Status();
+}
+
+Status ImportTemplates(const QString& archivePath, const QString& folder)
+{
+    const Result<ZipFiles> files = ReadArchive(archivePath);
+    if (!files)
+        return files;
+    for (const auto& [name, content] : *files) {
+        QDir().mkpath(QFileInfo(folder + name).path());
+        if (const Status written = WriteFile(folder + name, content); !written)
+            return written;
+    }
+    return {};
 }
 
 } // namespace kanvix

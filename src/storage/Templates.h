@@ -25,4 +25,18 @@ bool TemplateExists(const QString& folder, const QString& name);
 Status WriteTemplate(const MainDoc& doc, const QString& folder, const QString& name,
                      const ProgressHandler& progress = {});
 
+/// The names of the templates that contain the search text in any case, sorted. The preview makes a template.
+QStringList ListTemplates(const QString& folder, const QString& search = {});
+
+/// Renames both files or neither, and never replaces another template's.
+Status RenameTemplate(const QString& folder, const QString& name, const QString& newName);
+void RemoveTemplate(const QString& folder, const QString& name);
+
+// A template archive is a ZIP archive of a folder's files. These two may run on any thread.
+
+/// A file at that path is replaced only on success.
+Status ExportTemplates(const QString& folder, const QString& archivePath);
+/// Replaces files of the same name. Writes nothing from an archive that is damaged or leads out of the folder.
+Status ImportTemplates(const QString& archivePath, const QString& folder);
+
 } // namespace kanvix
