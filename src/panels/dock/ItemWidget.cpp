@@ -1,0 +1,101 @@
+#include "panels/dock/ItemWidget.h"
+
+#include "dialogs/ItemWidgetDelegate.h"
+#include "elements/Factory.h"
+#include "panels/dock/DockPictures.h"
+#include "panels/dock/PictureList.h"
+#include "storage/CustomizeLibrary.h"
+#include "widgets/DragFormats.h"
+#include "widgets/Prompts.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+namespace kanvix {
+namespace {
+
+constexpr QSize kCellSize(104, 120);
+
+} // namespace
+
+ItemWidget::ItemWidget(CustomizeLibrary& library, QWidget* parent) : QListWidget(parent), m_library(library)
+{
+    setItemDelegate(new ItemWidgetDelegate(this));
+    SetUpPictureList(*this, kPaletteIconSize, kCellSize);
+    SetListColors(*this, Qt::white, Qt::black);
+    setDragDropMode(DragOnly);
+    connect(&m_library, &CustomizeLibrary::signal_Changed, this, &ItemWidget::RefreshCustomizeItems);
+    slot_LoadItem(kAllCategory);
+}
+
+void ItemWidget::slot_LoadItem(int category)
+{
+    m_category = category;
+    clear();
+    if (category == kCustomizeCategory) {
+        for (const ObjectPtr& entry : m_library.Objects())
+            AddItem(LibraryIcon(*entry, devicePixelRatio()), entry->Name(), count());
+    } else if (size_t(category) < PaletteCategories().size()) {
+        for (const KindId kind : PaletteCategories()[category].kinds)
+            AddItem(KindIcon(kind, devicePixelRatio()), KindName(kind), int(kind));
+    }
+}
+
+void ItemWidget::AddItem(const QPixmap& picture, const QString& text, int type)
+{
+    auto* item = new QListWidgetItem(text, nullptr, type);
+    item->setData(Qt::DecorationRole, picture);
+    item->setToolTip(PlainToolTip(text));
+    item->setSizeHint(kCellSize);
+    addItem(item);
+}
+
+void ItemWidget::RefreshCustomizeItems()
+{
+    if (m_category == kCustomizeCategory)
+        slot_LoadItem(m_category);
+}
+
+void ItemWidget::mousePressEvent(QMouseEvent* event)
+{
+    emit signal_Pressed();
+    QListWidget::mousePressEvent(event);
+}
+
+void ItemWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QListWidgetItem* item = itemAt(event->pos());
+    if (m_category != kCustomizeCategory || !item)
+        return;
+    const int position = item->type();
+    QMenu menu(this);
+    menu.addAction(Lang::Get(Lang::DockWidget, "Delete"), this, [&] { m_library.Remove(position); });
+    menu.addAction(Lang::Get(Lang::DockWidget, "Rename"), this, [&] { RenameCustomize(position); });
+    menu.exec(event->globalPos());
+}
+
+void ItemWidget::RenameCustomize(int position)
+{
+    const GroupPtr group = AsGroup(m_library.At(position));
+    if (!group)
+        return;
+    if (const std::optional<QString> name = AskNewTitle(this, group->Name()))
+        m_library.Rename(position, *name);
+}
+
+void ItemWidget::startDrag(Qt::DropActions)
+{
+    if (!currentItem())
+        return;
+    const int type = currentItem()->type();
+    const bool custom = m_category == kCustomizeCategory;
+    const ObjectPtr object = custom ? m_library.At(type) : CreateObject(KindId(type));
+
+    // The canvas counts on these: it drops the element where its picture was.
+    constexpr QPoint kHotSpot(-10, -10);
+    const int padding = custom ? 10 : 4;
+    RunDrag(*this, custom ? kCustomizeMimeType : kObjectMimeType, type,
+            DragPicture(*object, padding, devicePixelRatio()), kHotSpot, Qt::CopyAction);
+}
+
+} // namespace kanvix

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "panels/dock/PaletteCategories.h"
+
+#include <QListWidget>
+
+namespace kanvix {
+
+class CustomizeLibrary;
+
+/// The palette's list: the kinds of one category, or the entries of the customize library, to be dragged onto
+/// the canvas. An item's type is its kind id, or its position in the library.
+class ItemWidget : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    ItemWidget(CustomizeLibrary& library, QWidget* parent);
+
+    void slot_LoadItem(int category);
+    /// Draws the items again, for the font of new elements may have changed.
+    void slot_UpdateStyle() { slot_LoadItem(m_category); }
+
+signals:
+    /// Any mouse button, anywhere in the list.
+    void signal_Pressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    void AddItem(const QPixmap& picture, const QString& text, int type);
+    void RefreshCustomizeItems();
+    void RenameCustomize(int position);
+
+    CustomizeLibrary& m_library;
+    int m_category = kAllCategory;
+};
+
+} // namespace kanvix
