@@ -118,11 +118,13 @@ void MainDoc::InsertPages(PageList pages)
     EnterPage(last);
 }
 
-void MainDoc::RenameCurrentPage(const QString& title)
+void MainDoc::RenamePage(int number, const QString& title)
 {
-    m_currentPage->title = title;
-    m_currentPage->modified = true;
-    emit signal_PagesChanged();
+    if (MainPage* page = PageAt(number)) {
+        page->title = title;
+        page->modified = true;
+        emit signal_PagesChanged();
+    }
 }
 
 void MainDoc::MovePage(int from, int to)

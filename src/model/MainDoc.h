@@ -68,7 +68,7 @@ public:
     /// Puts the pages behind the current one and makes the last of them current.
     void InsertPages(PageList pages);
     /// Not undoable.
-    void RenameCurrentPage(const QString& title);
+    void RenamePage(int number, const QString& title);
     /// The same page stays current.
     void MovePage(int from, int to);
     /// The number that the page had; 0 when it was the only one, and a blank page has taken its place.

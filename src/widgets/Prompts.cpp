@@ -99,6 +99,13 @@ std::optional<QString> AskText(QWidget* parent, const QString& title, const QStr
     return dialog.textValue();
 }
 
+std::optional<QString> AskNewTitle(QWidget* parent, const QString& title)
+{
+    const std::optional<QString> answer = AskText(parent, Lang::Get(Lang::MessageBox, "Rename"),
+                                                  Lang::Get(Lang::MessageBox, "Please input new title:"), title);
+    return answer == QString() ? std::nullopt : answer;
+}
+
 QString PlainToolTip(const QString& text)
 {
     return text.isEmpty() ? text : "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>";

@@ -40,6 +40,8 @@ bool AskClosePage(QWidget* parent);
 /// Nothing when cancelled.
 std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
                                const QString& text);
+/// Asks for a new name. Nothing when cancelled or left empty.
+std::optional<QString> AskNewTitle(QWidget* parent, const QString& title);
 
 /// A text as a tool tip that shows it literally.
 QString PlainToolTip(const QString& text);

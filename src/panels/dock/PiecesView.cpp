@@ -32,11 +32,8 @@ void PiecesView::ShowMarkedPage()
 void PiecesView::SecondaryPress(const QModelIndex& card)
 {
     setCurrentIndex(card);
-    // By id, since a package from another instance can be opened while the question waits.
-    const MainPage& page = *m_doc.PageAt(card.row() + 1);
-    const int pageId = page.pageId;
-    if (const std::optional<QString> title = AskNewTitle(this, page.title))
-        m_doc.RenamePage(pageId, *title);
+    if (const std::optional<QString> title = AskNewTitle(this, card.data().toString()))
+        m_doc.RenamePage(card.row() + 1, *title);
     MarkCurrentPage();
 }
 
