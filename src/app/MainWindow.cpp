@@ -2,13 +2,18 @@
 
 #include "app/MenuBar.h"
 #include "app/bars/QuickField.h"
+#include "app/bars/SideBar.h"
 #include "app/bars/TabBar.h"
 #include "app/bars/TabBtnWidget.h"
+#include "app/bars/ToolBarBrowser.h"
 #include "app/bars/ToolBarObject.h"
+#include "app/bars/ToolBarTemplate.h"
 #include "base/Folders.h"
 #include "base/Picture.h"
 #include "base/Theme.h"
+#include "panels/dock/DockWidget.h"
 #include "widgets/Prompts.h"
+#include "widgets/ScrollBarStyle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,15 +53,17 @@ CanvasActions ContextActions(const Actions& actions)
 MainWindow::MainWindow()
     : m_scrollArea(new ScrollArea(m_doc, m_library, this)), m_menuBar(new MenuBar(this)),
       m_quickAdd(new QuickAdd(this)), m_tabBar(new TabBar(m_doc, m_menuBar, this)),
-      m_toolBarObject(new ToolBarObject(*m_menuBar, m_quickAdd, this)), m_workspace{*this, m_doc,
-                                                                                    *m_scrollArea,
-                                                                                    *m_menuBar},
-      m_layout(m_workspace, {m_tabBar, m_toolBarObject})
+      m_toolBarObject(new ToolBarObject(*m_menuBar, m_quickAdd, this)),
+      m_sideBar(new SideBar(this)), m_dock(new DockWidget(m_doc, m_library, this)),
+      m_toolBarBrowser(new ToolBarBrowser(*m_menuBar, this)),
+      m_toolBarTemplate(new ToolBarTemplate(*m_menuBar, m_dock->Content().TemplateBrowser(), this)),
+      m_workspace{*this, m_doc, *m_scrollArea, *m_menuBar}, m_layout(m_workspace, {m_tabBar, m_toolBarObject, m_toolBarBrowser, m_toolBarTemplate, m_sideBar, m_dock})
 {
     setWindowIcon(PictureIcon(":/Res/AppIcon"));
     QApplication::setFont(m_menuBar->font()); // Its style sheet names the user's choice.
     PlaceWidgets();
     ConnectWidgets();
+    ConnectDock();
     CreateShortcuts();
 
     m_layout.RestoreLayout();
@@ -79,8 +86,11 @@ MainWindow::~MainWindow()
 void MainWindow::PlaceWidgets()
 {
     addToolBar(m_tabBar);
-    addToolBarBreak();
-    addToolBar(m_toolBarObject);
+    for (ToolBar* bar : QList<ToolBar*>{m_toolBarObject, m_toolBarBrowser, m_toolBarTemplate}) {
+        addToolBarBreak();
+        addToolBar(bar);
+    }
+    SetScrollBarStyle(*m_scrollArea);
     setCentralWidget(m_scrollArea);
     m_scrollArea->View().setFocus();
 
@@ -108,6 +118,23 @@ void MainWindow::ConnectWidgets()
     connect(&m_app, &AppCommands::signal_UpdateLang, m_toolBarObject, &ToolBarObject::slot_UpdateLang);
     connect(&m_app, &AppCommands::signal_UpdateLang, view, &MainView::slot_UpdateLang);
     connect(&m_app, &AppCommands::signal_UpdateStyle, m_menuBar, &MenuBar::slot_UpdateStyle);
+}
+
+void MainWindow::ConnectDock()
+{
+    CenterWidget* content = &m_dock->Content();
+    TemplateView* templates = &content->TemplateBrowser();
+    connect(templates, &TemplateView::signal_Insert, &m_files,
+            [this](const QString& path) { m_files.OpenFile(path, true, false); });
+    connect(&m_files, &FileCommands::signal_TemplateSaved, templates, [templates] {
+        if (g_SideMode == SideMode::Templates)
+            templates->Model().ReloadTemplates();
+    });
+
+    connect(&m_app, &AppCommands::signal_UpdateLang, m_sideBar, &SideBar::slot_UpdateLang);
+    connect(&m_app, &AppCommands::signal_UpdateLang, m_toolBarTemplate, &ToolBarTemplate::slot_UpdateLang);
+    connect(&m_app, &AppCommands::signal_UpdateLang, content, &CenterWidget::slot_UpdateLang);
+    connect(&m_app, &AppCommands::signal_UpdateStyle, content, &CenterWidget::slot_UpdateStyle);
 }
 
 void MainWindow::CreateShortcuts()
@@ -140,7 +167,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (presenting && event->key() == Qt::Key_Escape)
         m_presentation.slot_Fullscreen();
-    else if (!presenting && enter && m_doc.SelectedObjects().size() == 1)
+    else if (!presenting && enter && !ReplacesCanvas(g_SideMode) && m_doc.SelectedObjects().size() == 1)
         ObjectPtr(m_doc.SelectedObjects().front())->EditInPlace(m_doc); // Entering a group deselects it.
     else
         QMainWindow::keyPressEvent(event);

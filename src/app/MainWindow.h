@@ -15,10 +15,14 @@
 
 namespace kanvix {
 
+class DockWidget;
 class MenuBar;
 class QuickAdd;
+class SideBar;
 class TabBar;
+class ToolBarBrowser;
 class ToolBarObject;
+class ToolBarTemplate;
 
 /// Assembles the window and connects its parts. What the actions do is in app/commands.
 ///
@@ -44,6 +48,7 @@ protected:
 private:
     void PlaceWidgets();
     void ConnectWidgets();
+    void ConnectDock();
     void CreateShortcuts();
 
     MainDoc m_doc;
@@ -54,6 +59,10 @@ private:
     QuickAdd* m_quickAdd;
     TabBar* m_tabBar;
     ToolBarObject* m_toolBarObject;
+    SideBar* m_sideBar;
+    DockWidget* m_dock;
+    ToolBarBrowser* m_toolBarBrowser;
+    ToolBarTemplate* m_toolBarTemplate;
 
     const Workspace m_workspace;
     FileCommands m_files{m_workspace};

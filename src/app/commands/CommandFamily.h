@@ -4,13 +4,14 @@
 #include "canvas/ScrollArea.h"
 
 #include <QAction>
+#include <QMainWindow>
 
 namespace kanvix {
 
 /// What the commands work on.
 struct Workspace
 {
-    QWidget& window;
+    QMainWindow& window;
     MainDoc& doc;
     ScrollArea& scrollArea;
     const Actions& actions;
@@ -27,7 +28,7 @@ public:
     }
 
 protected:
-    QWidget& m_window;
+    QMainWindow& m_window;
     MainDoc& m_doc;
     ScrollArea& m_scrollArea;
     MainView& m_view;

@@ -4,7 +4,7 @@
 #include "base/Folders.h"
 #include "base/Identity.h"
 #include "base/Lang.h"
-#include "storage/Package.h"
+#include "storage/Templates.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/ProgressWindow.h"
 #include "widgets/Prompts.h"
@@ -152,6 +152,24 @@ bool FileCommands::SaveTo(const QString& path)
         m_view.EndEdit(false);
     return Succeeded(&m_window, WithProgress(m_window, Lang::Get(Lang::MessageBox, "Save"),
                                              std::bind_front(SavePackage, std::ref(m_doc), path)));
+}
+
+void FileCommands::slot_SaveAsTemplates()
+{
+    m_view.EndEdit(false);
+    const QString title =
+        AskText(&m_window, Lang::Get(Lang::MessageBox, "Name"),
+                Lang::Get(Lang::MessageBox, "Please input template title:"), m_doc.CurrentPage().title)
+            .value_or(QString());
+    if (title.isEmpty() || !Succeeded(&m_window, CheckTemplateName(title)))
+        return;
+    if (TemplateExists(g_DocumentsDir, title)
+        && !Confirm(&m_window, Lang::Get(Lang::MessageBox, "Template exists."),
+                    Lang::Get(Lang::MessageBox, "Do you want to save this template?")))
+        return;
+    const auto write = std::bind_front(WriteTemplate, std::cref(m_doc), g_DocumentsDir, title);
+    if (Succeeded(&m_window, WithProgress(m_window, Lang::Get(Lang::MessageBox, "Save"), write)))
+        emit signal_TemplateSaved();
 }
 
 void FileCommands::slot_ExportXml()

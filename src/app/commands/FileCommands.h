@@ -9,6 +9,8 @@ namespace kanvix {
 /// Opens, saves and closes the document. None of them drops an edit without a question.
 class FileCommands : public CommandFamily
 {
+    Q_OBJECT
+
 public:
     explicit FileCommands(const Workspace& workspace);
 
@@ -18,6 +20,7 @@ public:
     /// Both tell whether the document is saved now.
     bool slot_Save();
     bool slot_SaveAs();
+    void slot_SaveAsTemplates();
     void slot_CloseAll();
     void slot_ExportXml();
     void slot_ImportXml();
@@ -29,6 +32,9 @@ public:
     enum class SaveAnswer { Proceed, Cancelled, NotSaved };
     /// Offers to save a modified document before it is closed.
     SaveAnswer AskToSave();
+
+signals:
+    void signal_TemplateSaved();
 
 private:
     void CloseAndOpen(const QString& path);

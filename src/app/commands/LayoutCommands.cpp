@@ -1,8 +1,8 @@
 #include "app/commands/LayoutCommands.h"
 
+#include "app/bars/SideBar.h"
 #include "base/Preferences.h"
-
-#include <QToolBar>
+#include "panels/dock/DockWidget.h"
 
 namespace kanvix {
 namespace {
@@ -13,12 +13,21 @@ const Setting kFloatProperty{"Kanvix", "FloatProperty", "1"};
 
 } // namespace
 
+LayoutCommands::LayoutCommands(const Workspace& workspace, const Bars& bars)
+    : CommandFamily(workspace), m_bars(bars)
+{
+    connect(m_bars.sideBar, &SideBar::signal_SideChange, m_bars.dock, &DockWidget::slot_SideChange);
+    connect(m_bars.dock, &DockWidget::signal_SideChanged, this, &LayoutCommands::FollowSideMode);
+}
+
 void LayoutCommands::RestoreLayout()
 {
     SetToolBarVisible(INI::IntValue(kToolBar) != 0);
-    m_actions.act_Dock->setChecked(INI::IntValue(kDock) != 0);
-    m_actions.act_LeftDock->setChecked(!g_DockRight);
-    m_actions.act_RightDock->setChecked(g_DockRight);
+    PlaceDock(g_DockRight);
+    if (INI::IntValue(kDock) == 0) {
+        m_bars.dock->CollapseSidePanel(true);
+        slot_Dock();
+    }
     const bool floating = INI::IntValue(kFloatProperty) != 0;
     m_actions.act_FloatProperty->setChecked(floating);
     m_actions.act_FixedProperty->setChecked(!floating);
@@ -35,18 +44,70 @@ void LayoutCommands::SaveLayout() const
 void LayoutCommands::SetBarsVisible(bool visible)
 {
     m_bars.tabBar->setVisible(visible);
+    SetDockVisible(visible && m_actions.act_Dock->isChecked());
     SetToolBarVisible(visible);
 }
 
 void LayoutCommands::slot_ToolBar()
 {
-    SetToolBarVisible(m_bars.toolBarObject->isHidden());
+    SetToolBarVisible(CurrentSideToolBar()->isHidden());
+}
+
+void LayoutCommands::slot_Dock()
+{
+    const bool visible = m_bars.sideBar->isHidden();
+    SetDockVisible(visible);
+    m_actions.act_Dock->setChecked(visible);
+}
+
+QToolBar* LayoutCommands::CurrentSideToolBar() const
+{
+    switch (g_SideMode) {
+    case SideMode::PageBrowser:
+        return m_bars.toolBarBrowser;
+    case SideMode::Templates:
+        return m_bars.toolBarTemplate;
+    default:
+        return m_bars.toolBarObject;
+    }
 }
 
 void LayoutCommands::SetToolBarVisible(bool visible)
 {
-    m_bars.toolBarObject->setVisible(visible);
+    for (QToolBar* bar : {m_bars.toolBarObject, m_bars.toolBarBrowser, m_bars.toolBarTemplate})
+        bar->setVisible(visible && bar == CurrentSideToolBar());
     m_actions.act_ToolBar->setChecked(visible);
+}
+
+void LayoutCommands::SetDockVisible(bool visible)
+{
+    m_bars.dock->CollapseSidePanel(false);
+    m_bars.sideBar->setVisible(visible);
+    m_bars.dock->setVisible(visible && g_SideMode == SideMode::Objects);
+}
+
+void LayoutCommands::PlaceDock(bool right)
+{
+    g_DockRight = right;
+    m_actions.act_LeftDock->setChecked(!right);
+    m_actions.act_RightDock->setChecked(right);
+    m_window.addToolBar(right ? Qt::RightToolBarArea : Qt::LeftToolBarArea, m_bars.sideBar);
+    m_window.addDockWidget(right ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea, m_bars.dock);
+    m_bars.sideBar->update();
+}
+
+void LayoutCommands::FollowSideMode()
+{
+    m_bars.sideBar->SetCurrent();
+    SetToolBarVisible(m_actions.act_ToolBar->isChecked());
+    if (ReplacesCanvas(g_SideMode)) {
+        m_view.EndEdit(false);
+        m_doc.UpdateProperty();
+        m_scrollArea.hide();
+    } else if (m_scrollArea.isHidden()) {
+        m_scrollArea.show();
+        m_view.setFocus();
+    }
 }
 
 } // namespace kanvix

@@ -6,18 +6,25 @@ class QToolBar;
 
 namespace kanvix {
 
+class DockWidget;
+class SideBar;
+
 /// What surrounds the canvas.
 struct Bars
 {
     QToolBar* tabBar;
     QToolBar* toolBarObject;
+    QToolBar* toolBarBrowser;
+    QToolBar* toolBarTemplate;
+    SideBar* sideBar;
+    DockWidget* dock;
 };
 
 /// Shows and hides what surrounds the canvas, and keeps that from run to run.
 class LayoutCommands : public CommandFamily
 {
 public:
-    LayoutCommands(const Workspace& workspace, const Bars& bars) : CommandFamily(workspace), m_bars(bars) {}
+    LayoutCommands(const Workspace& workspace, const Bars& bars);
 
     void RestoreLayout();
     void SaveLayout() const;
@@ -26,9 +33,16 @@ public:
     void SetBarsVisible(bool visible);
 
     void slot_ToolBar();
+    void slot_Dock();
+    void slot_LeftDock() { PlaceDock(false); }
+    void slot_RightDock() { PlaceDock(true); }
 
 private:
+    QToolBar* CurrentSideToolBar() const;
     void SetToolBarVisible(bool visible);
+    void SetDockVisible(bool visible);
+    void PlaceDock(bool right);
+    void FollowSideMode();
 
     const Bars m_bars;
 };

@@ -1,6 +1,5 @@
 #include "app/commands/PageCommands.h"
 
-#include "base/Lang.h"
 #include "dialogs/RestoreDlg.h"
 #include "widgets/Prompts.h"
 
@@ -41,11 +40,8 @@ void PageCommands::slot_RestoreClosedPage()
 
 void PageCommands::slot_RenameCurrentPage()
 {
-    const std::optional<QString> title =
-        AskText(&m_window, Lang::Get(Lang::MessageBox, "Rename"),
-                Lang::Get(Lang::MessageBox, "Please input new title:"), m_doc.CurrentPage().title);
-    if (title && !title->isEmpty())
-        m_doc.RenameCurrentPage(*title);
+    if (const std::optional<QString> title = AskNewTitle(&m_window, m_doc.CurrentPage().title))
+        m_doc.RenamePage(m_doc.CurrentNumber(), *title);
 }
 
 void PageCommands::slot_PrevPage()
