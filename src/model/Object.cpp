@@ -111,7 +111,7 @@ void Object::Paint(QPainter& painter, const QRectF& area) const
     constexpr qreal kMaxSmoothSide = 16384;
 
     painter.save();
-    painter.setClipRect(area);
+    painter.setClipRect(area, Qt::IntersectClip);
     if (std::max(area.width(), area.height()) > kMaxSmoothSide)
         painter.setRenderHint(QPainter::Antialiasing, false);
     if (painter.font() != font) // Setting a font makes the painter look it up anew.

@@ -69,7 +69,7 @@ QRectF List::RowRect(const QRectF& r, qsizetype row) const
 
 void List::Draw(QPainter& painter, const QRectF& r) const
 {
-    painter.setClipRect(Grown(r, 1));
+    painter.setClipRect(Grown(r, 1), Qt::IntersectClip);
     painter.setPen(ObjectPen());
     painter.fillRect(r, color1);
     DrawRows(painter, r);

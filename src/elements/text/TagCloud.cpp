@@ -94,7 +94,7 @@ QFont TagCloud::TagFont(qsizetype index) const
 void TagCloud::Draw(QPainter& painter, const QRectF& r) const
 {
     constexpr qreal kFirstBaseline = 24;
-    painter.setClipRect(r);
+    painter.setClipRect(r, Qt::IntersectClip);
     painter.setPen(ObjectPen());
 
     const qreal limit = VisibleArea(painter).bottom();
