@@ -18,6 +18,8 @@ void LoadSettings()
     g_UIFont = INI::Value(kUIFont);
     g_ObjectFont = INI::Value(kObjectFont);
     g_DockRight = INI::IntValue(kDockLeft) == 0;
+    g_SideMode = SideMode::Objects;
+    g_TemplateSource = TemplateSource::Samples;
     g_PresentationWheelScrollZoom = WheelAction(INI::IntValue(kPresentationWheel));
     g_PresentationHandCursor = INI::IntValue(kPresentationHandCursor) != 0;
     g_SnapType = SnapType(INI::IntValue(kSnapType));

@@ -17,8 +17,6 @@ class DockFixture : public testing::Test
 protected:
     DockFixture()
     {
-        g_SideMode = SideMode::Objects;
-        g_TemplateSource = TemplateSource::Samples;
         window.setCentralWidget(new QWidget);
         window.addDockWidget(Qt::RightDockWidgetArea, &dock);
         QObject::connect(&dock, &DockWidget::signal_SideChanged,
