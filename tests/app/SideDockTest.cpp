@@ -1,0 +1,156 @@
+#include "app/AppTest.h"
+#include "app/bars/SideBar.h"
+#include "app/bars/ToolBarBrowser.h"
+#include "app/bars/ToolBarObject.h"
+#include "app/bars/ToolBarTemplate.h"
+#include "panels/dock/DockWidget.h"
+#include "storage/Templates.h"
+
+#include <QInputDialog>
+
+namespace kanvix::test {
+namespace {
+
+class SideDockInWindow : public AppTest
+{
+protected:
+    /// What is to be seen below the tab strip, and the numbers of the side bar's checked buttons.
+    QString Shown() const
+    {
+        const std::pair<const char*, const QWidget*> parts[] = {
+            {"objectBar", Find<ToolBarObject>()},
+            {"browserBar", Find<ToolBarBrowser>()},
+            {"templateBar", Find<ToolBarTemplate>()},
+            {"canvas", &View()},
+            {"dock", Find<DockWidget>()},
+            {"side", Find<SideBar>()},
+        };
+        QApplication::processEvents();
+        QStringList names;
+        for (const auto& [name, widget] : parts) {
+            if (widget->isVisible())
+                names += name;
+        }
+        const auto* group = Find<SideBar>()->findChild<QButtonGroup*>();
+        for (QAbstractButton* button : group->buttons()) {
+            if (button->isVisible() && button->isChecked())
+                names += QString::number(group->id(button));
+        }
+        return names.join(' ');
+    }
+
+    void SaveAsTemplate(const QString& title, std::optional<QMessageBox::StandardButton> answer = {})
+    {
+        user.Expect<QInputDialog>([title](QInputDialog& dialog) {
+            dialog.setTextValue(title);
+            dialog.accept();
+        });
+        if (answer)
+            user.Press(*answer);
+        Menus().act_SaveAsTemplates->trigger();
+    }
+};
+
+} // namespace
+
+TEST_F(SideDockInWindow, EachModeHasItsToolBar)
+{
+    EXPECT_EQ(Shown(), "objectBar canvas dock side 1");
+    Press("F2");
+    EXPECT_EQ(Shown(), "browserBar dock side 2");
+    Press("F3");
+    EXPECT_EQ(Shown(), "templateBar dock side 3");
+    Press("F3");
+    EXPECT_EQ(Shown(), "objectBar canvas side");
+    EXPECT_TRUE(View().hasFocus());
+
+    Press("F2");
+    Menus().act_ToolBar->trigger();
+    EXPECT_EQ(Shown(), "dock side 2");
+    Press("F1");
+    EXPECT_EQ(Shown(), "canvas dock side 1");
+}
+
+TEST_F(SideDockInWindow, KeepsItsSideAndItsAbsenceFromRunToRun)
+{
+    const auto standsLeft = [this] {
+        QApplication::processEvents();
+        return Find<SideBar>()->x() < Find<DockWidget>()->x() && Find<DockWidget>()->x() < window->centralWidget()->x();
+    };
+    EXPECT_FALSE(standsLeft());
+    Menus().act_LeftDock->trigger();
+    EXPECT_TRUE(standsLeft());
+    Start();
+    EXPECT_TRUE(standsLeft());
+
+    Press("F2");
+    Menus().act_Dock->trigger();
+    EXPECT_EQ(Shown(), "objectBar canvas");
+    Start();
+    EXPECT_EQ(Shown(), "objectBar canvas");
+    Menus().act_Dock->trigger();
+    EXPECT_EQ(Shown(), "objectBar canvas side");
+}
+
+TEST_F(SideDockInWindow, MakesWayForAPresentation)
+{
+    Press("Ctrl+F");
+    EXPECT_EQ(Shown(), "canvas");
+    Press("Ctrl+F");
+    EXPECT_EQ(Shown(), "objectBar canvas dock side 1");
+    Press("F2, Ctrl+F");
+    EXPECT_EQ(Shown(), "canvas");
+    Press("Ctrl+F");
+    EXPECT_EQ(Shown(), "objectBar canvas side");
+}
+
+TEST_F(SideDockInWindow, SavingATemplateAsksBeforeReplacingAndLeavesTheDocumentModified)
+{
+    Add("first");
+    SaveAsTemplate("");
+    SaveAsTemplate("Login");
+    const QByteArray first = ContentOf(g_DocumentsDir + "Login.kanvix");
+
+    Add("second");
+    SaveAsTemplate("Login", QMessageBox::Cancel);
+    EXPECT_EQ(ContentOf(g_DocumentsDir + "Login.kanvix"), first);
+    SaveAsTemplate("Login", QMessageBox::Ok);
+    EXPECT_NE(ContentOf(g_DocumentsDir + "Login.kanvix"), first);
+    SaveAsTemplate("../Login", QMessageBox::Ok);
+    EXPECT_EQ(user.messages[0], "Template exists.\nDo you want to save this template?");
+    EXPECT_TRUE(user.messages[2].startsWith("File I/O error.\nCannot write file ../Login.kanvix:\n"));
+
+    EXPECT_EQ(ListTemplates(g_DocumentsDir), QStringList{"Login"});
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Doc().FilePath(), "");
+}
+
+TEST_F(SideDockInWindow, ASavedTemplateIsListedFoundAndInserted)
+{
+    Load({"a", "b"});
+    Add();
+    Press("F3");
+    EXPECT_FALSE(Menus().act_DeleteTemplate->isEnabled());
+    Menus().act_TemplateMyDocuments->trigger();
+    EXPECT_TRUE(Menus().act_DeleteTemplate->isEnabled());
+    EXPECT_FALSE(Menus().act_TemplateSamples->isChecked());
+
+    SaveAsTemplate("Home");
+    SaveAsTemplate("Login");
+    TemplateView& view = *Find<TemplateView>();
+    EXPECT_EQ(view.Model().rowCount(), 2);
+    auto* search = Find<ToolBarTemplate>()->findChild<QLineEdit*>();
+    QTest::keyClicks(search, "log");
+    QTest::keyClick(search, Qt::Key_Return);
+    ASSERT_EQ(view.Model().rowCount(), 1);
+    EXPECT_FALSE(View().IsEditing());
+
+    Doc().SetCurrentPage(0);
+    const QPoint card = view.visualRect(view.Model().index(0)).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, card);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, card);
+    EXPECT_EQ(Pages(), "a a [b] b");
+    EXPECT_FALSE(Menus().act_RecentFile[0]->isVisible());
+}
+
+} // namespace kanvix::test
