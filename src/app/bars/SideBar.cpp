@@ -5,6 +5,7 @@
 #include "base/Theme.h"
 
 #include <QPainter>
+#include <QShortcut>
 
 namespace kanvix {
 namespace {
@@ -46,7 +47,8 @@ void SideBar::BuildButtons()
         auto* button = new SideButton(this);
         button->setIcon(PictureIcon(row.icon));
         button->setCheckable(true);
-        button->setShortcut(QKeySequence(row.key));
+        // A button's own shortcut would take the focus, and click only after a delay.
+        new QShortcut(QKeySequence(row.key), button, button, &SideButton::click);
         m_buttonGroup->addButton(button, int(row.mode));
         addWidget(button);
     }

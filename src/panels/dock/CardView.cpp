@@ -24,7 +24,7 @@ void CardView::slot_UpdateStyle()
 
 void CardView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->buttons() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton)
         QListView::mousePressEvent(event);
     else if (const QModelIndex card = indexAt(event->pos()); card.isValid())
         SecondaryPress(card);

@@ -10,6 +10,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScrollBar>
 
 namespace kanvix {
 namespace {
@@ -26,6 +27,14 @@ ItemWidget::ItemWidget(CustomizeLibrary& library, QWidget* parent) : QListWidget
     setDragDropMode(DragOnly);
     connect(&m_library, &CustomizeLibrary::signal_Changed, this, &ItemWidget::RefreshCustomizeItems);
     slot_LoadItem(kAllCategory);
+}
+
+QSize ItemWidget::sizeHint() const
+{
+    constexpr int kColumns = 3;
+    constexpr int kSpare = 4; // A cell that touches the scroll bar is wrapped.
+    return {kColumns * kCellSize.width() + kSpare + verticalScrollBar()->sizeHint().width(),
+            QListWidget::sizeHint().height()};
 }
 
 void ItemWidget::slot_LoadItem(int category)

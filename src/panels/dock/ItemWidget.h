@@ -17,6 +17,9 @@ class ItemWidget : public QListWidget
 public:
     ItemWidget(CustomizeLibrary& library, QWidget* parent);
 
+    /// Wide enough for a whole number of columns.
+    QSize sizeHint() const override;
+
     void slot_LoadItem(int category);
     /// Draws the items again, for the font of new elements may have changed.
     void slot_UpdateStyle() { slot_LoadItem(m_category); }

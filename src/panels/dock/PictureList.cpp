@@ -4,6 +4,7 @@
 #include "widgets/ScrollBarStyle.h"
 
 #include <QDrag>
+#include <QScrollBar>
 
 namespace kanvix {
 
@@ -19,6 +20,10 @@ void SetUpPictureList(QListView& list, const QSize& pictureSize, const QSize& ce
     list.setUniformItemSizes(true);
     list.setIconSize(pictureSize);
     list.setGridSize(cellSize);
+    list.setVerticalScrollMode(QListView::ScrollPerPixel);
+    list.verticalScrollBar()->setSingleStep(cellSize.height() / 3); // A row for a notch of the wheel.
+    // Last: the view mode and the movement leave the list and its viewport at odds about drops.
+    list.setDragDropMode(QListView::NoDragDrop);
     SetScrollBarStyle(list);
 }
 
