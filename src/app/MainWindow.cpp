@@ -53,11 +53,12 @@ CanvasActions ContextActions(const Actions& actions)
 MainWindow::MainWindow()
     : m_scrollArea(new ScrollArea(m_doc, m_library, this)), m_menuBar(new MenuBar(this)),
       m_quickAdd(new QuickAdd(this)), m_tabBar(new TabBar(m_doc, m_menuBar, this)),
-      m_toolBarObject(new ToolBarObject(*m_menuBar, m_quickAdd, this)),
-      m_sideBar(new SideBar(this)), m_dock(new DockWidget(m_doc, m_library, this)),
-      m_toolBarBrowser(new ToolBarBrowser(*m_menuBar, this)),
+      m_toolBarObject(new ToolBarObject(*m_menuBar, m_quickAdd, this)), m_sideBar(new SideBar(this)),
+      m_dock(new DockWidget(m_doc, m_library, this)), m_toolBarBrowser(new ToolBarBrowser(*m_menuBar, this)),
       m_toolBarTemplate(new ToolBarTemplate(*m_menuBar, m_dock->Content().TemplateBrowser(), this)),
-      m_workspace{*this, m_doc, *m_scrollArea, *m_menuBar}, m_layout(m_workspace, {m_tabBar, m_toolBarObject, m_toolBarBrowser, m_toolBarTemplate, m_sideBar, m_dock})
+      m_workspace{*this, m_doc, *m_scrollArea, *m_menuBar},
+      m_layout(m_workspace,
+               {m_tabBar, m_toolBarObject, m_toolBarBrowser, m_toolBarTemplate, m_sideBar, m_dock})
 {
     setWindowIcon(PictureIcon(":/Res/AppIcon"));
     QApplication::setFont(m_menuBar->font()); // Its style sheet names the user's choice.

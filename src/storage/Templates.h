@@ -36,7 +36,8 @@ void RemoveTemplate(const QString& folder, const QString& name);
 
 /// A file at that path is replaced only on success.
 Status ExportTemplates(const QString& folder, const QString& archivePath);
-/// Replaces files of the same name. Writes nothing from an archive that is damaged or leads out of the folder.
+/// Replaces files of the same name. Writes nothing from an archive that is damaged or leads out of the
+/// folder.
 Status ImportTemplates(const QString& archivePath, const QString& folder);
 
 } // namespace kanvix

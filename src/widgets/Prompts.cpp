@@ -101,8 +101,9 @@ std::optional<QString> AskText(QWidget* parent, const QString& title, const QStr
 
 std::optional<QString> AskNewTitle(QWidget* parent, const QString& title)
 {
-    const std::optional<QString> answer = AskText(parent, Lang::Get(Lang::MessageBox, "Rename"),
-                                                  Lang::Get(Lang::MessageBox, "Please input new title:"), title);
+    const std::optional<QString> answer =
+        AskText(parent, Lang::Get(Lang::MessageBox, "Rename"),
+                Lang::Get(Lang::MessageBox, "Please input new title:"), title);
     return answer == QString() ? std::nullopt : answer;
 }
 

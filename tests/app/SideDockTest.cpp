@@ -75,7 +75,8 @@ TEST_F(SideDockInWindow, KeepsItsSideAndItsAbsenceFromRunToRun)
 {
     const auto standsLeft = [this] {
         QApplication::processEvents();
-        return Find<SideBar>()->x() < Find<DockWidget>()->x() && Find<DockWidget>()->x() < window->centralWidget()->x();
+        return Find<SideBar>()->x() < Find<DockWidget>()->x()
+               && Find<DockWidget>()->x() < window->centralWidget()->x();
     };
     EXPECT_FALSE(standsLeft());
     Menus().act_LeftDock->trigger();

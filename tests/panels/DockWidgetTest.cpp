@@ -10,8 +10,9 @@ TEST_F(SideDock, ShowsOnePanelAndCollapsesOnTheSameMode)
 {
     using enum SideMode;
     const std::pair<SideMode, SideMode> steps[] = {
-        {PageBrowser, PageBrowser}, {Templates, Templates}, {Templates, Collapsed}, {PageBrowser, PageBrowser},
-        {Objects, Objects},         {Objects, Collapsed},   {Collapsed, Collapsed}, {Objects, Objects},
+        {PageBrowser, PageBrowser}, {Templates, Templates}, {Templates, Collapsed},
+        {PageBrowser, PageBrowser}, {Objects, Objects},     {Objects, Collapsed},
+        {Collapsed, Collapsed},     {Objects, Objects},
     };
     for (const auto& [asked, shown] : steps) {
         Enter(asked);

@@ -12,9 +12,10 @@ protected:
     TemplateBrowser()
     {
         g_TemplateSource = TemplateSource::Documents;
-        QObject::connect(&model, &TemplateModel::signal_Paging, [this](bool prev, bool next, const QString& text) {
-            m_paging = (prev ? "<" : "") + text + (next ? ">" : "");
-        });
+        QObject::connect(&model, &TemplateModel::signal_Paging,
+                         [this](bool prev, bool next, const QString& text) {
+                             m_paging = (prev ? "<" : "") + text + (next ? ">" : "");
+                         });
     }
 
     static void Put(const QString& path, const QByteArray& content)

@@ -65,7 +65,8 @@ TEST(Templates, FailedSavesAreReported)
 
 TEST(Templates, AreListedByTheirPreviews)
 {
-    MakeFiles({"MyLogin.png", "login_form.png", "a.b.png", ".hidden.png", "Login.PNG", "lone.kanvix", "d.png/x"});
+    MakeFiles(
+        {"MyLogin.png", "login_form.png", "a.b.png", ".hidden.png", "Login.PNG", "lone.kanvix", "d.png/x"});
     QFile::link(Folder() + "a.b.png", Folder() + "link.png");
     EXPECT_EQ(ListTemplates(Folder()), QStringList({".hidden", "a.b", "login_form", "MyLogin"}));
     EXPECT_EQ(ListTemplates(Folder(), "LOGIN"), QStringList({"login_form", "MyLogin"}));
@@ -78,8 +79,8 @@ TEST(Templates, RenameMovesBothFilesOrNeither)
     MakeFiles({"a.kanvix", "a.png", "package.kanvix", "preview.png"});
     const QStringList before = FilesIn();
     const std::pair<QString, QString> refused[] = {
-        {"a", "package"}, {"a", "preview"}, {"preview", "package"}, {"a", "../a"}, {"package", "new"},
-        {"a", QString(250, 'x')}, // Too long for the package alone.
+        {"a", "package"}, {"a", "preview"},   {"preview", "package"},
+        {"a", "../a"},    {"package", "new"}, {"a", QString(250, 'x')}, // Too long for the package alone.
     };
     for (const auto& [name, newName] : refused) {
         EXPECT_FALSE(RenameTemplate(Folder(), name, newName));
@@ -131,8 +132,9 @@ TEST(Templates, NothingIsWrittenFromABadArchive)
     ASSERT_TRUE(RunProgram("zip", {"--symlinks", archive, "link"}, TempPath("")));
     const QByteArray linked = ContentOf(archive);
 
-    for (const QByteArray& bytes : {QByteArray("no archive"), damaged, linked, zipped("../outside"),
-                                    zipped("a/../../outside"), zipped("..\\outside"), zipped(TempPath("outside"))}) {
+    for (const QByteArray& bytes :
+         {QByteArray("no archive"), damaged, linked, zipped("../outside"), zipped("a/../../outside"),
+          zipped("..\\outside"), zipped(TempPath("outside"))}) {
         MakeFile("bad.kanvixs", bytes);
         EXPECT_TRUE(ImportTemplates(archive, Folder()).Error().startsWith("Cannot read file bad.kanvixs:\n"));
         EXPECT_EQ(FilesIn(), QStringList());

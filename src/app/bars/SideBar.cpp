@@ -54,7 +54,8 @@ void SideBar::BuildButtons()
     }
     SetCurrent();
     slot_UpdateLang();
-    connect(m_buttonGroup, &QButtonGroup::idClicked, this, [this](int id) { emit signal_SideChange(SideMode(id)); });
+    connect(m_buttonGroup, &QButtonGroup::idClicked, this,
+            [this](int id) { emit signal_SideChange(SideMode(id)); });
 }
 
 void SideBar::SetCurrent()

@@ -35,25 +35,28 @@ void ToolBarTemplate::ConnectTemplatePanel(TemplateView& panel)
     const QLineEdit* search = m_searchBox->LineEdit();
 
     auto* sources = new QActionGroup(this);
-    for (const auto& [action, source] : {std::pair(m_actions.act_TemplateSamples, TemplateSource::Samples),
-                                         std::pair(m_actions.act_TemplateMyDocuments, TemplateSource::Documents)}) {
+    for (const auto& [action, source] :
+         {std::pair(m_actions.act_TemplateSamples, TemplateSource::Samples),
+          std::pair(m_actions.act_TemplateMyDocuments, TemplateSource::Documents)}) {
         sources->addAction(action)->setEnabled(true);
         connect(action, &QAction::triggered, model,
                 [model, search, source = source] { model->slot_TemplateChange(source, search->text()); });
     }
 
     // Only the user's own templates can be changed.
-    for (const auto& [action, slot] : {std::pair(m_actions.act_ExportAllTemplates, &TemplateView::slot_Export),
-                                       std::pair(m_actions.act_ImportTemplates, &TemplateView::slot_Import),
-                                       std::pair(m_actions.act_DeleteTemplate, &TemplateView::slot_Remove),
-                                       std::pair(m_actions.act_RenameTemplate, &TemplateView::slot_Rename)}) {
+    for (const auto& [action, slot] :
+         {std::pair(m_actions.act_ExportAllTemplates, &TemplateView::slot_Export),
+          std::pair(m_actions.act_ImportTemplates, &TemplateView::slot_Import),
+          std::pair(m_actions.act_DeleteTemplate, &TemplateView::slot_Remove),
+          std::pair(m_actions.act_RenameTemplate, &TemplateView::slot_Rename)}) {
         connect(action, &QAction::triggered, &panel, slot);
         connect(m_actions.act_TemplateMyDocuments, &QAction::toggled, action, &QAction::setEnabled);
     }
 
     connect(m_actions.act_TemplatePrevPage, &QAction::triggered, model, &TemplateModel::slot_Prev);
     connect(m_actions.act_TemplateNextPage, &QAction::triggered, model, &TemplateModel::slot_Next);
-    connect(search, &QLineEdit::returnPressed, model, [model, search] { model->slot_Search(search->text()); });
+    connect(search, &QLineEdit::returnPressed, model,
+            [model, search] { model->slot_Search(search->text()); });
     connect(model, &TemplateModel::signal_Paging, m_navigation, &Navigation::SetPaging);
 }
 

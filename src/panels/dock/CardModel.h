@@ -6,8 +6,8 @@
 
 namespace kanvix {
 
-/// Rows of a picture and a title. The rows appear at once, as placeholders; a timer then loads one picture per
-/// tick, so the window stays responsive and the rows may change at any time.
+/// Rows of a picture and a title. The rows appear at once, as placeholders; a timer then loads one picture
+/// per tick, so the window stays responsive and the rows may change at any time.
 class CardModel : public QAbstractListModel
 {
     Q_OBJECT

@@ -85,7 +85,8 @@ void TemplateView::slot_Rename()
 void TemplateView::slot_Export()
 {
     const QString proposal = "Template_" + QDateTime::currentDateTime().toString("yyyyMMddhhmm");
-    const QString path = AskSaveName(this, Lang::Get(Lang::MessageBox, "Export"), proposal, {kArchiveFilter}).path;
+    const QString path =
+        AskSaveName(this, Lang::Get(Lang::MessageBox, "Export"), proposal, {kArchiveFilter}).path;
     if (path.isEmpty())
         return;
     SetLastDir(path, false);

@@ -1,0 +1,60 @@
+#include "e2e/Desktop.h"
+#include "elements/Factory.h"
+#include "model/Mixins.h"
+#include "storage/Package.h"
+
+namespace kanvix::test {
+
+using SideDock = Desktop;
+
+TEST_F(SideDock, ADragFromThePalettePlacesTheElementWhereItsPictureWas)
+{
+    QProcess& editor = StartEditor();
+    constexpr QPoint kThirdItem(kScreen.width() - 110, 230);
+    const QPoint drops[] = {{200, 200}, {600, 450}};
+    for (const QPoint& drop : drops) {
+        const QPoint inside = drop + QPoint(80, 80);
+        const QColor paper = Screenshot().pixelColor(inside);
+        Drag(kThirdItem, drop);
+        WaitUntil("the dropped chart", [&] { return Screenshot().pixelColor(inside) != paper; });
+    }
+    // Neither of these adds anything.
+    Drag(kThirdItem, kThirdItem + QPoint(-100, 200));
+    Xdotool({"click", "--repeat", "2", "1"});
+    const QString path = SaveAs("plan");
+    Keys("ctrl+q");
+    WaitForExit(editor);
+
+    MainDoc doc;
+    ASSERT_TRUE(OpenPackage(doc, path, false).read);
+    const ObjectList& objects = doc.CurrentObjects();
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]->Kind(), KindId::PieChart);
+    EXPECT_EQ(objects[0]->Rect().x(), drops[0].x() + 12);
+    EXPECT_EQ(objects[1]->Rect().topLeft() - objects[0]->Rect().topLeft(), drops[1] - drops[0]);
+}
+
+TEST_F(SideDock, ADragInThePageBrowserMovesThePage)
+{
+    const QList<QColor> colors = {Qt::yellow, Qt::cyan, Qt::magenta};
+    MainDoc doc;
+    doc.NewPage();
+    doc.NewPage();
+    for (int i = 0; i < colors.size(); ++i) {
+        const ObjectPtr rectangle = CreateObject(KindId::Canvas);
+        rectangle->SetRect({0, 0, 1400, 900});
+        dynamic_cast<Color1&>(*rectangle).color1 = colors[i];
+        doc.Pages()[i]->objects.push_back(rectangle);
+    }
+    ASSERT_TRUE(WritePackage(doc, TempPath("pages.kanvix")));
+    StartEditor({TempPath("pages.kanvix")}, "pages - ");
+
+    const auto card = [](int index) { return QPoint(112 + 224 * index, 205); };
+    Keys("F2");
+    WaitForPixel(card(2), colors[2]);
+    Drag(card(0), card(2));
+    WaitForPixel(card(0), colors[1]);
+    WaitForPixel(card(1), colors[2]);
+}
+
+} // namespace kanvix::test
