@@ -1,7 +1,6 @@
 #include "base/Globals.h"
+#include "e2e/ColoredPages.h"
 #include "e2e/Desktop.h"
-#include "elements/Factory.h"
-#include "model/Mixins.h"
 #include "storage/Package.h"
 
 namespace kanvix::test {
@@ -61,30 +60,17 @@ TEST_F(Editor, StartsAndListensAgainAfterItWasKilled)
 
 TEST_F(Editor, PresentsFullScreenAndComesBack)
 {
-    // Each page is one coloured rectangle, and the first links to the third.
-    const QList<QColor> colors = {Qt::yellow, Qt::cyan, Qt::magenta};
-    MainDoc doc;
-    doc.NewPage();
-    doc.NewPage();
-    for (int i = 0; i < colors.size(); ++i) {
-        const ObjectPtr rectangle = CreateObject(KindId::Canvas);
-        rectangle->SetRect({0, 0, 600, 400});
-        dynamic_cast<Color1&>(*rectangle).color1 = colors[i];
-        dynamic_cast<LinkTo&>(*rectangle).links = {i == 0 ? doc.PageAt(3)->pageId : 0};
-        doc.Pages()[i]->objects.push_back(rectangle);
-    }
-    ASSERT_TRUE(WritePackage(doc, TempPath("show.kanvix")));
-    StartEditor({TempPath("show.kanvix")}, "show - ");
+    StartEditor({MakeColoredPages("show.kanvix")}, "show - ");
     const QSize maximized = ActiveWindowSize();
 
     constexpr QPoint kUnderTheBars(300, 30);
     Keys("ctrl+f");
     WaitUntil("the full screen", [this] { return ActiveWindowSize() == kScreen; });
-    WaitForPixel(kUnderTheBars, colors[0]);
+    WaitForPixel(kUnderTheBars, kPageColors[0]);
     Click({200, 200});
-    WaitForPixel(kUnderTheBars, colors[2]);
+    WaitForPixel(kUnderTheBars, kPageColors[2]);
     Keys("Prior");
-    WaitForPixel(kUnderTheBars, colors[1]);
+    WaitForPixel(kUnderTheBars, kPageColors[1]);
 
     // The pen, then its pop-up and the last colour there.
     const QPoint corner(kScreen.width(), kScreen.height());
@@ -98,10 +84,10 @@ TEST_F(Editor, PresentsFullScreenAndComesBack)
 
     Keys("Escape");
     WaitUntil("the former size", [&] { return ActiveWindowSize() == maximized; });
-    WaitForPixel({300, 300}, colors[1]);
-    EXPECT_NE(Screenshot().pixelColor(kUnderTheBars), colors[1]);
+    WaitForPixel({300, 300}, kPageColors[1]);
+    EXPECT_NE(Screenshot().pixelColor(kUnderTheBars), kPageColors[1]);
     Keys("Next");
-    WaitForPixel({300, 300}, colors[2]);
+    WaitForPixel({300, 300}, kPageColors[2]);
 }
 
 } // namespace kanvix::test

@@ -1,6 +1,5 @@
+#include "e2e/ColoredPages.h"
 #include "e2e/Desktop.h"
-#include "elements/Factory.h"
-#include "model/Mixins.h"
 #include "storage/Package.h"
 
 namespace kanvix::test {
@@ -36,25 +35,14 @@ TEST_F(SideDock, ADragFromThePalettePlacesTheElementWhereItsPictureWas)
 
 TEST_F(SideDock, ADragInThePageBrowserMovesThePage)
 {
-    const QList<QColor> colors = {Qt::yellow, Qt::cyan, Qt::magenta};
-    MainDoc doc;
-    doc.NewPage();
-    doc.NewPage();
-    for (int i = 0; i < colors.size(); ++i) {
-        const ObjectPtr rectangle = CreateObject(KindId::Canvas);
-        rectangle->SetRect({0, 0, 1400, 900});
-        dynamic_cast<Color1&>(*rectangle).color1 = colors[i];
-        doc.Pages()[i]->objects.push_back(rectangle);
-    }
-    ASSERT_TRUE(WritePackage(doc, TempPath("pages.kanvix")));
-    StartEditor({TempPath("pages.kanvix")}, "pages - ");
+    StartEditor({MakeColoredPages("pages.kanvix")}, "pages - ");
 
     const auto card = [](int index) { return QPoint(112 + 224 * index, 205); };
     Keys("F2");
-    WaitForPixel(card(2), colors[2]);
+    WaitForPixel(card(2), kPageColors[2]);
     Drag(card(0), card(2));
-    WaitForPixel(card(0), colors[1]);
-    WaitForPixel(card(1), colors[2]);
+    WaitForPixel(card(0), kPageColors[1]);
+    WaitForPixel(card(1), kPageColors[2]);
 }
 
 } // namespace kanvix::test

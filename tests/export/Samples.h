@@ -39,19 +39,6 @@ inline QStringList FilesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);
 }
 
-/// The smallest rectangle that holds all dark pixels.
-inline QRect InkOf(const QImage& image)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qGray(image.pixel(x, y)) < 128)
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink;
-}
-
 inline QString OutputOf(const QString& program, const QStringList& arguments)
 {
     QByteArray output;

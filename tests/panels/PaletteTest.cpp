@@ -39,18 +39,6 @@ protected:
     ItemWidget& list = content.Palette();
 };
 
-QRect InkedArea(const QImage& image)
-{
-    QRect area;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) != Qt::white)
-                area |= QRect(x, y, 1, 1);
-        }
-    }
-    return area;
-}
-
 } // namespace
 
 TEST_F(Palette, ListsTheKindsByCategory)
@@ -58,7 +46,7 @@ TEST_F(Palette, ListsTheKindsByCategory)
     ASSERT_EQ(list.count(), 76);
     for (int id = 0; id < list.count(); ++id) {
         EXPECT_EQ(list.item(id)->type(), id);
-        EXPECT_FALSE(InkedArea(PictureAt(list, id)).isEmpty()) << qPrintable(list.item(id)->text());
+        EXPECT_FALSE(InkOf(PictureAt(list, id)).isEmpty()) << qPrintable(list.item(id)->text());
     }
 
     const std::tuple<QString, int, QString> categories[] = {
@@ -75,9 +63,9 @@ TEST_F(Palette, ListsTheKindsByCategory)
 
 TEST_F(Palette, CentresSmallKindsAndCutsOffLargeOnes)
 {
-    const QRect slider = InkedArea(PictureAt(list, int(KindId::SliderV)));
+    const QRect slider = InkOf(PictureAt(list, int(KindId::SliderV)));
     EXPECT_LE((slider.center() - QPoint(49, 49)).manhattanLength(), 2);
-    const QRect bar = InkedArea(PictureAt(list, int(KindId::Progress)));
+    const QRect bar = InkOf(PictureAt(list, int(KindId::Progress)));
     EXPECT_NEAR(bar.left(), 5, 1);
     EXPECT_NEAR(bar.top(), 40, 1);
     EXPECT_EQ(bar.right(), 99);

@@ -41,6 +41,19 @@ inline QImage Rendered(const ObjectList& objects, const QSize& size = {640, 640}
     return image;
 }
 
+/// The smallest rectangle that holds all dark pixels.
+inline QRect InkOf(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
 inline QList<DrawnText> TextsOf(const ObjectPtr& object)
 {
     return RecordText([&](QPainter& painter) { RenderObjects(painter, {object}); });

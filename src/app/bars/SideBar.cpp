@@ -4,11 +4,14 @@
 #include "base/Picture.h"
 #include "base/Theme.h"
 
+#include <QLayout>
 #include <QPainter>
 #include <QShortcut>
 
 namespace kanvix {
 namespace {
+
+constexpr int kEdgeInset = 2;
 
 constexpr struct
 {
@@ -36,6 +39,8 @@ SideBar::SideBar(QWidget* parent) : QToolBar(parent), m_buttonGroup(new QButtonG
     setFloatable(false);
     setMovable(false);
     setContentsMargins({});
+    // A checked button covers the edge line, and so opens it.
+    layout()->setContentsMargins(kEdgeInset, kEdgeInset, kEdgeInset, kEdgeInset);
     setMinimumHeight(180);
     BuildButtons();
 }
@@ -83,7 +88,7 @@ void SideBar::paintEvent(QPaintEvent*)
     QPainter painter(this);
     FaceDock(painter, *this);
     painter.fillRect(rect(), ground);
-    painter.fillRect(width() - 3, 0, 1, height(), g_UIColorSet.uiColor3);
+    painter.fillRect(width() - 1 - kEdgeInset, 0, 1, height(), g_UIColorSet.uiColor3);
 }
 
 SideButton::SideButton(QWidget* parent) : QToolButton(parent)
