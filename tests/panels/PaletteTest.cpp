@@ -46,7 +46,8 @@ TEST_F(Palette, ListsTheKindsByCategory)
     ASSERT_EQ(list.count(), 76);
     for (int id = 0; id < list.count(); ++id) {
         EXPECT_EQ(list.item(id)->type(), id);
-        EXPECT_FALSE(InkOf(PictureAt(list, id)).isEmpty()) << qPrintable(list.item(id)->text());
+        EXPECT_NE(PictureAt(list, id).convertToFormat(QImage::Format_RGB32), Rendered({}, kPaletteIconSize))
+            << qPrintable(list.item(id)->text());
     }
 
     const std::tuple<QString, int, QString> categories[] = {
