@@ -1,0 +1,61 @@
+#include "panels/property/BoundsField.h"
+
+#include "canvas/commands/GeometryCommands.h"
+
+namespace kanvix {
+namespace {
+
+using Numbers = std::array<qreal, 4>;
+
+Numbers Parse(QString text)
+{
+    const QStringList pieces = text.replace("  ", ",").split(',');
+    Numbers numbers;
+    for (int i = 0; i < std::ssize(numbers); ++i)
+        numbers[i] = pieces.value(i).toInt();
+    return numbers;
+}
+
+QString FourDigits(qreal value)
+{
+    return QString::number(qRound(std::clamp(value, 0.0, 9999.0)));
+}
+
+} // namespace
+
+BoundsField::BoundsField(QWidget* parent) : QLineEdit(parent)
+{
+    setInputMask("9000,9000  9000,9000;_");
+    connect(this, &QLineEdit::returnPressed, this, &BoundsField::slot_XYWH);
+}
+
+void BoundsField::FillXYWH(const Object& object)
+{
+    const QRectF& r = object.Rect();
+    const int cursor = cursorPosition();
+    setText(QString("%1,%2  %3,%4")
+                .arg(FourDigits(r.x()), FourDigits(r.y()), FourDigits(r.width()), FourDigits(r.height())));
+    setCursorPosition(cursor);
+    m_former = text();
+    m_group = object.Kind() == KindId::ObjectGroup;
+}
+
+void BoundsField::slot_XYWH()
+{
+    const Numbers former = Parse(std::exchange(m_former, text()));
+    Numbers numbers = Parse(text());
+    auto& [x, y, width, height] = numbers;
+    if (m_group) {
+        width = std::max<qreal>(width, ObjectGroup::MinimumSize());
+        height = std::max<qreal>(height, ObjectGroup::MinimumSize());
+    } else {
+        if (numbers == former)
+            return;
+        std::ranges::transform(numbers, former, numbers.begin(), [](qreal now, qreal before) {
+            return now == before ? XYWHCommand::kKeep : now;
+        });
+    }
+    emit signal_XYWH({x, y, width, height});
+}
+
+} // namespace kanvix

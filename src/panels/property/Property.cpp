@@ -1,0 +1,249 @@
+#include "panels/property/Property.h"
+
+#include "base/Files.h"
+#include "base/Theme.h"
+#include "dialogs/CaptureDlg.h"
+#include "dialogs/IconDlg.h"
+#include "dialogs/ImageDlg.h"
+#include "dialogs/LinkDlg.h"
+#include "model/Mixins.h"
+#include "panels/property/Label_Right.h"
+#include "panels/property/PropertyRows.h"
+#include "panels/property/PropertySection.h"
+#include "panels/property/SectionWidgets.h"
+#include "widgets/Prompts.h"
+#include "widgets/WaitCursor.h"
+#include "widgets/platform/ScreenGrab.h"
+
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace kanvix {
+namespace {
+
+constexpr int kSpacing = 4;
+constexpr int kMaxTitleWidth = 150;
+// For the hidden main window to leave the screen.
+constexpr std::chrono::milliseconds kCaptureDelay{500};
+
+bool IsOneKind(const ObjectList& objects)
+{
+    return std::ranges::all_of(objects, [&](const ObjectPtr& object) { return object->Kind() == objects.front()->Kind(); });
+}
+
+RowSet RowsOf(const ObjectList& objects)
+{
+    const KindId kind = objects.front()->Kind();
+    if (objects.size() == 1)
+        return row::OfKind(kind);
+    if (kind == KindId::ObjectGroup || !IsOneKind(objects))
+        return 0;
+    // These two list the items of one element.
+    return row::OfKind(kind) & ~(row::Selection | row::Link);
+}
+
+QString TitleOf(const ObjectList& objects)
+{
+    if (objects.size() == 1)
+        return objects.front()->Name();
+    return QString("(%1) %2").arg(QString::number(objects.size()), IsOneKind(objects) ? objects.front()->Name() : "Objects");
+}
+
+Status SaveCapture(const QImage& image, const QString& path)
+{
+    const WaitCursor wait;
+    return WriteImage(path, image, "PNG");
+}
+
+} // namespace
+
+Property::Property(const MainDoc& doc, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::FramelessWindowHint), m_doc(doc), m_mainWindow(mainWindow), m_grid(new QGridLayout(this)),
+      m_title(new QLabel(this)), m_actions(new ActionWidget(this)), m_align(new PropertySection(*this))
+{
+    setStyleSheet(QString::fromLatin1(*ReadFile(":/Style/property.qss")));
+    InitUI();
+    SetFloating(false);
+    slot_UpdateLang();
+    // One edit can change what other rows show: the bounds above all.
+    connect(&doc, &MainDoc::signal_UpdateUndoRedo, this, [this] {
+        if (!isHidden())
+            FillRows();
+    });
+}
+
+void Property::InitUI()
+{
+    m_title->setTextFormat(Qt::PlainText);
+    BuildAlignWidget(*m_align);
+
+    m_grid->setSpacing(kSpacing);
+    m_grid->setColumnStretch(1, 1);
+    int line = 0;
+    for (QWidget* strip : QList<QWidget*>{m_title, m_actions, m_align})
+        m_grid->addWidget(strip, line++, 0, 1, 2, Qt::AlignHCenter);
+    for (const PropertyRow& spec : PropertyRows()) {
+        const Row row{spec, new Label_Right({}, this), new PropertySection(*this)};
+        row.section->setObjectName(spec.caption.key);
+        spec.build(*row.section);
+        m_grid->addWidget(row.caption, line, 0);
+        m_grid->addWidget(row.section, line++, 1);
+        m_rows.push_back(row);
+    }
+}
+
+void Property::slot_UpdateLang()
+{
+    m_align->slot_UpdateLang();
+    for (const Row& row : m_rows) {
+        row.caption->setText(row.spec.caption.Translated());
+        row.section->slot_UpdateLang();
+    }
+}
+
+// What is shown.
+
+void Property::SetObjects(const ObjectList& objects)
+{
+    Q_ASSERT(!objects.empty());
+    m_shown = objects.front();
+    m_shownRows = RowsOf(objects);
+    m_title->setText(m_title->fontMetrics().elidedText(TitleOf(objects), Qt::ElideRight, kMaxTitleWidth));
+    m_align->setVisible(objects.size() > 1);
+    FillRows();
+}
+
+void Property::FillRows()
+{
+    for (const Row& row : m_rows) {
+        const bool shown = m_shownRows & row.spec.id;
+        if (shown)
+            row.section->Fill(*m_shown, m_shownRows);
+        row.caption->setVisible(shown);
+        row.section->setVisible(shown);
+    }
+}
+
+// The frame.
+
+void Property::SetFloating(bool floating)
+{
+    m_floating = floating;
+    hide();
+    setParent(m_mainWindow);
+    const int side = floating ? 2 * kSpacing : kSpacing;
+    m_grid->setContentsMargins(side, kSpacing, side, kSpacing);
+}
+
+void Property::KeepInParent()
+{
+    if (!m_floating)
+        return;
+    const QSize room = m_mainWindow->size() - size();
+    move(x() < 0 ? 0 : std::min(x(), room.width()), y() < 0 ? 0 : std::min(y(), room.height()));
+}
+
+void Property::mousePressEvent(QMouseEvent* event)
+{
+    m_press = Press::None;
+    if (event->buttons() != Qt::LeftButton || !m_floating)
+        return;
+    m_dragOrigin = event->position().toPoint();
+    m_press = PushpinRect().contains(m_dragOrigin) ? Press::Pushpin : Press::Drag;
+}
+
+void Property::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() == Qt::LeftButton && m_press == Press::Drag)
+        move(pos() + event->position().toPoint() - m_dragOrigin);
+}
+
+void Property::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_press == Press::Pushpin && PushpinRect().contains(event->position().toPoint())) {
+        locked = !locked;
+        update(PushpinRect());
+    }
+    KeepInParent();
+    m_press = Press::None;
+}
+
+void Property::keyPressEvent(QKeyEvent* event)
+{
+    // The fields pass their Return on, and the main window would open the caption editor for it.
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        QWidget::keyPressEvent(event);
+}
+
+void Property::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!m_floating) {
+        painter.fillRect(rect(), Qt::white);
+        painter.fillRect(0, 0, width(), 1, g_UIColorSet.uiColor4);
+        return;
+    }
+
+    const int header = m_title->height() + m_actions->height() + 2 * kSpacing;
+    QLinearGradient gradient(0, 0, 0, header);
+    gradient.setStops({{0, g_UIColorSet.uiColor1}, {1, g_UIColorSet.uiColor2}});
+    painter.setOpacity(0.8);
+    painter.fillRect(0, header, width(), height() - header, Qt::white);
+    painter.fillRect(0, 0, width(), header, gradient);
+    painter.setPen(g_UIColorSet.uiColor3);
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.fillRect(1, header, width() - 2, 1, g_UIColorSet.uiColor3);
+    Picture(locked ? ":/Property/Pushpins_V" : ":/Property/Pushpins_H").Draw(painter, QRectF(PushpinRect()));
+}
+
+// Edits that need a dialog.
+
+void Property::slot_Link()
+{
+    LinkDlg dialog(m_doc, m_shown.get(), m_mainWindow);
+    if (dialog.exec() == QDialog::Accepted)
+        emit signal_Link(dialog.Links());
+}
+
+void Property::slot_LoadImage()
+{
+    ImageDlg dialog(m_mainWindow);
+    if (dialog.exec() == QDialog::Accepted)
+        emit signal_Image(dialog.Path());
+    else if (dialog.CurrentPage() == PictureDlg::DesktopPage)
+        Capture(true, [this](const QString& file) { emit signal_Image(file); });
+}
+
+void Property::slot_LoadIcon()
+{
+    const auto* carrier = dynamic_cast<const A_Icon*>(m_shown.get());
+    const A_Icon start = carrier ? *carrier : A_Icon();
+    IconDlg dialog(m_mainWindow, start.iconFile, start.iconSize);
+    if (dialog.exec() == QDialog::Accepted)
+        emit signal_Icon(dialog.Path(), dialog.IconSize());
+    else if (dialog.CurrentPage() == PictureDlg::DesktopPage)
+        Capture(false, [this, size = dialog.IconSize()](const QString& file) { emit signal_Icon(file, size); });
+}
+
+void Property::Capture(bool hiddenWhileCutting, const std::function<void(const QString&)>& use)
+{
+    m_mainWindow->hide();
+    QTimer::singleShot(kCaptureDelay, this, [=, this] { slot_CaptureStart(hiddenWhileCutting, use); });
+}
+
+void Property::slot_CaptureStart(bool hiddenWhileCutting, const std::function<void(const QString&)>& use)
+{
+    const QPixmap screen = GrabScreen(this);
+    if (!hiddenWhileCutting)
+        m_mainWindow->show();
+    CaptureDlg dialog(screen, this);
+    const bool cut = dialog.Exec() == QDialog::Accepted && !dialog.Selection().isEmpty();
+    m_mainWindow->show();
+
+    const QString path = g_UnzipDir + "capture.png";
+    if (cut && Succeeded(m_mainWindow, SaveCapture(dialog.Cutout(), path)))
+        use(path);
+}
+
+} // namespace kanvix
