@@ -2,6 +2,7 @@
 
 // Finds and operates the controls of the property panel.
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,7 @@ namespace kanvix::test {
 inline QStringList ShownRows(const QWidget& panel)
 {
     QStringList captions;
-    for (const QWidget* row : panel.findChildren<QWidget*>({}, Qt::FindDirectChildrenOnly)) {
+    for (const QWidget* row : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (row->isVisible() && !row->objectName().isEmpty())
             captions += row->objectName();
     }

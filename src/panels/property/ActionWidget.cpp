@@ -19,11 +19,11 @@ ActionWidget::ActionWidget(QWidget* parent) : QWidget(parent)
 void ActionWidget::SetActions(const Actions& actions)
 {
     const std::pair<QAction*, const char*> buttons[] = {
-        {actions.remove, ":/Res/Delete_16"},      {actions.duplicate, ":/Res/Duplicate_16"},
-        {actions.group, ":/Res/Group_16"},        {actions.ungroup, ":/Res/Ungroup_16"},
-        {actions.lock, ":/Res/Lock_16"},          {actions.unlockAll, ":/Res/UnlockAll_16"},
-        {actions.front, ":/Res/OrderFront"},      {actions.back, ":/Res/OrderBack"},
-        {actions.forward, ":/Res/OrderForward"},  {actions.backward, ":/Res/OrderBackward"},
+        {actions.remove, ":/Res/Delete_16"},     {actions.duplicate, ":/Res/Duplicate_16"},
+        {actions.group, ":/Res/Group_16"},       {actions.ungroup, ":/Res/Ungroup_16"},
+        {actions.lock, ":/Res/Lock_16"},         {actions.unlockAll, ":/Res/UnlockAll_16"},
+        {actions.front, ":/Res/OrderFront"},     {actions.back, ":/Res/OrderBack"},
+        {actions.forward, ":/Res/OrderForward"}, {actions.backward, ":/Res/OrderBackward"},
     };
     for (const auto& [action, icon] : buttons) {
         auto* button = new ToolButton(this, true, true);

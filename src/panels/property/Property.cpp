@@ -29,7 +29,8 @@ constexpr std::chrono::milliseconds kCaptureDelay{500};
 
 bool IsOneKind(const ObjectList& objects)
 {
-    return std::ranges::all_of(objects, [&](const ObjectPtr& object) { return object->Kind() == objects.front()->Kind(); });
+    return std::ranges::all_of(
+        objects, [&](const ObjectPtr& object) { return object->Kind() == objects.front()->Kind(); });
 }
 
 RowSet RowsOf(const ObjectList& objects)
@@ -47,7 +48,8 @@ QString TitleOf(const ObjectList& objects)
 {
     if (objects.size() == 1)
         return objects.front()->Name();
-    return QString("(%1) %2").arg(QString::number(objects.size()), IsOneKind(objects) ? objects.front()->Name() : "Objects");
+    return QString("(%1) %2").arg(QString::number(objects.size()),
+                                  IsOneKind(objects) ? objects.front()->Name() : "Objects");
 }
 
 Status SaveCapture(const QImage& image, const QString& path)
@@ -59,8 +61,9 @@ Status SaveCapture(const QImage& image, const QString& path)
 } // namespace
 
 Property::Property(const MainDoc& doc, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::FramelessWindowHint), m_doc(doc), m_mainWindow(mainWindow), m_grid(new QGridLayout(this)),
-      m_title(new QLabel(this)), m_actions(new ActionWidget(this)), m_align(new PropertySection(*this))
+    : QWidget(mainWindow, Qt::FramelessWindowHint), m_doc(doc), m_mainWindow(mainWindow),
+      m_grid(new QGridLayout(this)), m_title(new QLabel(this)), m_actions(new ActionWidget(this)),
+      m_align(new PropertySection(*this))
 {
     setStyleSheet(QString::fromLatin1(*ReadFile(":/Style/property.qss")));
     InitUI();
@@ -223,7 +226,8 @@ void Property::slot_LoadIcon()
     if (dialog.exec() == QDialog::Accepted)
         emit signal_Icon(dialog.Path(), dialog.IconSize());
     else if (dialog.CurrentPage() == PictureDlg::DesktopPage)
-        Capture(false, [this, size = dialog.IconSize()](const QString& file) { emit signal_Icon(file, size); });
+        Capture(false,
+                [this, size = dialog.IconSize()](const QString& file) { emit signal_Icon(file, size); });
 }
 
 void Property::Capture(bool hiddenWhileCutting, const std::function<void(const QString&)>& use)

@@ -78,13 +78,15 @@ void BuildIcon(PropertySection& s)
 {
     s.AddLine(s.TextButton({Lang::Property, "Load..."}, &Property::slot_LoadIcon) + s.kGap
               + s.Steps(3, 60, ValueOf<IconSizeCommand>, &Property::signal_IconSize) + s.kGap
-              + s.Button("Rotate", &Property::signal_IconRotate) + s.Button("Delete16", &Property::signal_IconDel));
+              + s.Button("Rotate", &Property::signal_IconRotate)
+              + s.Button("Delete16", &Property::signal_IconDel));
 }
 
 void BuildImage(PropertySection& s)
 {
     s.AddLine(s.TextButton({Lang::Property, "Load..."}, &Property::slot_LoadImage) + s.kGap
-              + s.CheckBox({Lang::Property, "Sketch it!"}, ValueOf<ImageSketchCommand>, &Property::signal_ImageSketch)
+              + s.CheckBox({Lang::Property, "Sketch it!"}, ValueOf<ImageSketchCommand>,
+                           &Property::signal_ImageSketch)
               + s.kGap + s.Button("Delete16", &Property::signal_ImageDel));
 }
 
@@ -100,19 +102,21 @@ void BuildState(PropertySection& s)
             names += State::StateName(state);
         combo->SetItems(names);
         const QString name = State::StateName(carrier->state);
-        combo->setCurrentIndex(name.isEmpty() ? State::Normal : names.indexOf(name));
+        combo->setCurrentIndex(name.isEmpty() ? 0 : int(names.indexOf(name)));
     });
     QObject::connect(combo, &QComboBox::textActivated, &s.Panel(), &Property::signal_State);
 }
 
 void BuildScrollBar(PropertySection& s)
 {
-    s.AddLine(s.Toggle("Scrollbar", ValueOf<ShowScrollCommand>, &Property::signal_ShowScroll), PositionSlider(s));
+    s.AddLine(s.Toggle("Scrollbar", ValueOf<ShowScrollCommand>, &Property::signal_ShowScroll),
+              PositionSlider(s));
 }
 
 void BuildBorder(PropertySection& s)
 {
-    s.AddLine(s.CheckBox({Lang::Property, "Show Border"}, ValueOf<ShowBorderCommand>, &Property::signal_ShowBorder));
+    s.AddLine(s.CheckBox({Lang::Property, "Show Border"}, ValueOf<ShowBorderCommand>,
+                         &Property::signal_ShowBorder));
 }
 
 void BuildColor(PropertySection& s)
@@ -160,15 +164,18 @@ QIcon ShapeIcon(int type)
 void BuildShape(PropertySection& s)
 {
     static constexpr const char* kNames[] = {
-        "Eillipse", "Rect", "Roundrect", "Rhombus", "Star5", "Parallelrect", "Triangle", "Right Triangle", "Pentagon",
-        "Hexagon", "Trapezoid", "Horizontal Arrow", "Vertical Arrow", "Check", "Delete", "Star4", "Star6",
+        "Eillipse",       "Rect",           "Roundrect", "Rhombus", "Star5",     "Parallelrect",
+        "Triangle",       "Right Triangle", "Pentagon",  "Hexagon", "Trapezoid", "Horizontal Arrow",
+        "Vertical Arrow", "Check",          "Delete",    "Star4",   "Star6",
     };
     static_assert(std::size(kNames) == Shape::TypeCount);
 
     ComboBox_ReadOnly* combo = AddCombo(s);
     for (int type = 0; type < Shape::TypeCount; ++type)
         combo->addItem(ShapeIcon(type), kNames[type]);
-    s.OnFill([combo](const Object& object) { combo->setCurrentIndex(ValueOf<ShapeCommand>(object).value_or(-1)); });
+    s.OnFill([combo](const Object& object) {
+        combo->setCurrentIndex(ValueOf<ShapeCommand>(object).value_or(-1));
+    });
     QObject::connect(combo, &QComboBox::activated, &s.Panel(), &Property::signal_Shape);
 }
 
@@ -200,7 +207,8 @@ void BuildOnOff(PropertySection& s)
 
 void BuildProgress(PropertySection& s)
 {
-    s.AddLine(s.Choice("Progress", 2, ValueOf<ProcessCommand>, &Property::signal_Progress) + PositionSlider(s));
+    s.AddLine(s.Choice("Progress", 2, ValueOf<ProcessCommand>, &Property::signal_Progress)
+              + PositionSlider(s));
 }
 
 void BuildLink(PropertySection& s)
@@ -217,8 +225,9 @@ void BuildName(PropertySection& s)
         field->slot_NewDefineName();
         emit panel.signal_Customize();
     };
-    s.AddLine(Controls{field}
-              + s.Button("Customize", customize, LangText{Lang::Property, "Add selected object to customize tab"}));
+    s.AddLine(
+        Controls{field}
+        + s.Button("Customize", customize, LangText{Lang::Property, "Add selected object to customize tab"}));
 }
 
 } // namespace
@@ -240,18 +249,28 @@ std::span<const PropertyRow> PropertyRows()
         {row::Shape, {Lang::Property, "Shape:"}, BuildShape},
         {row::Width, {Lang::Property, "Width:"}, BuildWidth},
         {row::Mirror, {Lang::Property, "Mirror:"}, BuildMirror},
-        {row::Direction, {Lang::Property, "Direction:"}, Choice<ToolTipCommand>("Tooltip", 4, &Property::signal_ToolTip)},
+        {row::Direction,
+         {Lang::Property, "Direction:"},
+         Choice<ToolTipCommand>("Tooltip", 4, &Property::signal_ToolTip)},
         {row::Value, {Lang::Property, "Value:"}, BuildValue},
-        {row::LabelPosition, {Lang::Property, "Label Position:"}, Choice<LabelPosCommand>("LabelPos", 3, &Property::signal_LabelPos)},
-        {row::Keyboard, {Lang::Property, "Keyboard:"}, Choice<KeyboardCommand>("Keyboard", 2, &Property::signal_Keyboard)},
+        {row::LabelPosition,
+         {Lang::Property, "Label Position:"},
+         Choice<LabelPosCommand>("LabelPos", 3, &Property::signal_LabelPos)},
+        {row::Keyboard,
+         {Lang::Property, "Keyboard:"},
+         Choice<KeyboardCommand>("Keyboard", 2, &Property::signal_Keyboard)},
         {row::IPhone, {Lang::Property, "iPhone:"}, BuildIPhoneWidget},
         {row::OnOff, {Lang::Property, "On/Off:"}, BuildOnOff},
         {row::Point, {Lang::Property, "Point:"}, Choice<PointCommand>("Point", 3, &Property::signal_Point)},
         {row::Progress, {Lang::Property, "Progress:"}, BuildProgress},
-        {row::Orientation, {Lang::Property, "Orientation:"}, Choice<DirectionCommand>("Text", 4, &Property::signal_Direction)},
+        {row::Orientation,
+         {Lang::Property, "Orientation:"},
+         Choice<DirectionCommand>("Text", 4, &Property::signal_Direction)},
         {row::TabPosition, {Lang::Property, "Tab Position:"}, Sides("Tab")},
         {row::Curly, {Lang::Property, "Curly:"}, Sides("Curly")},
-        {row::BorderStyle, {Lang::Property, "Border Style:"}, Choice<BorderStyleCommand>("BorderStyle", 4, &Property::signal_BorderStyle)},
+        {row::BorderStyle,
+         {Lang::Property, "Border Style:"},
+         Choice<BorderStyleCommand>("BorderStyle", 4, &Property::signal_BorderStyle)},
         {row::Link, {Lang::Property, "Link:"}, BuildLink},
         {row::List, {Lang::Property, "List:"}, BuildListWidget},
         {row::Window, {Lang::Property, "Window:"}, BuildWinWidget},

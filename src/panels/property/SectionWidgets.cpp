@@ -75,7 +75,8 @@ void BuildAlignWidget(PropertySection& s)
 
 void BuildArrowWidget(PropertySection& s)
 {
-    const Controls square = s.Toggle("Arrow_Square", ValueOf<ArrowSquareCommand>, &Property::signal_ArrowSquare);
+    const Controls square =
+        s.Toggle("Arrow_Square", ValueOf<ArrowSquareCommand>, &Property::signal_ArrowSquare);
     const Controls diagonal = s.Choice("ArrowPos", 2, ValueOf<ArrowPosCommand>, &Property::signal_ArrowPos);
     const Controls course = s.Steps(2, 40, ValueOf<ArrowValueCommand>, &Property::signal_ArrowValue);
     const Controls startCap = s.Toggle("ArrowType0", ValueOf<FieldCommand<&Arrow::showStartCap>>,
@@ -94,16 +95,18 @@ void BuildIPhoneWidget(PropertySection& s)
     s.AddLine(s.Choice("IPhone", 6, ValueOf<ScreenStyleCommand>, &Property::signal_IPhoneStyle, 3));
     s.AddLine(s.Caption({Lang::Property, "Top:"}),
               s.Slide(kMinSpacing, kMaxSpacing, ValueOf<TopBarCommand>, &Property::signal_IPhoneTopBar));
-    s.AddLine(s.Caption({Lang::Property, "Bottom:"}),
-              s.Slide(kMinSpacing, kMaxSpacing, ValueOf<BottomBarCommand>, &Property::signal_IPhoneBottomBar));
+    s.AddLine(
+        s.Caption({Lang::Property, "Bottom:"}),
+        s.Slide(kMinSpacing, kMaxSpacing, ValueOf<BottomBarCommand>, &Property::signal_IPhoneBottomBar));
 }
 
 void BuildListWidget(PropertySection& s)
 {
-    s.AddLine(s.CheckBox({Lang::Property, "Header"}, ValueOf<ShowHeaderCommand>, &Property::signal_ShowHeader),
-              s.OnlyWith(row::GridLines,
-                         s.Toggle("Grid0", ValueOf<ShowGridVCommand>, &Property::signal_GridV)
-                             + s.Toggle("Grid1", ValueOf<ShowGridHCommand>, &Property::signal_GridH)));
+    s.AddLine(
+        s.CheckBox({Lang::Property, "Header"}, ValueOf<ShowHeaderCommand>, &Property::signal_ShowHeader),
+        s.OnlyWith(row::GridLines,
+                   s.Toggle("Grid0", ValueOf<ShowGridVCommand>, &Property::signal_GridV)
+                       + s.Toggle("Grid1", ValueOf<ShowGridHCommand>, &Property::signal_GridH)));
     s.AddLine(s.Caption({Lang::Property, "Item spacing:"}),
               s.Slide(kMinSpacing, kMaxSpacing, ValueOf<ItemSpacingCommand>, &Property::signal_ListValue));
 }

@@ -2,9 +2,9 @@
 
 // The rows of the property panel that hold the many controls of one topic.
 
-#include <array>
-
 #include <Qt>
+
+#include <array>
 
 namespace kanvix {
 

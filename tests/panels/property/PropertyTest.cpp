@@ -58,10 +58,16 @@ TEST_F(PropertyTest, ShowsTheRowsOfTheKindAndNoOthers)
         const char* rows;
         QList<const char*> shown, hidden;
     } cases[] = {
-        {KindId::Label, "Bounds: Auto-Size: State: Color: Orientation: Link: Text:", {"TextAlign0"}, {"TextAlignV0", "Align0"}},
+        {KindId::Label,
+         "Bounds: Auto-Size: State: Color: Orientation: Link: Text:",
+         {"TextAlign0"},
+         {"TextAlignV0", "Align0"}},
         {KindId::PieChart, "Bounds:", {}, {}},
         {KindId::Table, "Bounds: Auto-Size: ScrollBar: Border: Color: Selection: List: Text:", {"Grid0"}, {}},
-        {KindId::List, "Bounds: ScrollBar: Border: Color: Selection: Link: List: Text:", {"Bold"}, {"Grid0", "TextAlign0"}},
+        {KindId::List,
+         "Bounds: ScrollBar: Border: Color: Selection: Link: List: Text:",
+         {"Bold"},
+         {"Grid0", "TextAlign0"}},
         {KindId::CurlybraceH, "Bounds: Color: Curly: Text:", {"Curly0", "Curly1"}, {"Curly2", "Curly3"}},
         {KindId::CurlybraceV, "Bounds: Color: Curly: Text:", {"Curly2", "Curly3"}, {"Curly0", "Curly1"}},
         {KindId::ToolTip, "Bounds: Color: Direction: Text:", {"TextAlign2", "TextAlignV2"}, {}},
@@ -172,7 +178,8 @@ TEST_F(PropertyTest, BoundsAreRoundedAndOnlyChangesAreSent)
     EXPECT_EQ(sent.size(), 0);
     Enter(field, "13,40  250,20");
     Enter(field, "0,40  250,20");
-    EXPECT_EQ(QList<QVariantList>(sent), (QList<QVariantList>{{QRectF(-1, -1, 250, -1)}, {QRectF(0, -1, -1, -1)}}));
+    EXPECT_EQ(QList<QVariantList>(sent),
+              (QList<QVariantList>{{QRectF(-1, -1, 250, -1)}, {QRectF(0, -1, -1, -1)}}));
 
     Show({NewGroup()});
     Enter(field, "0,0  5,0");
