@@ -8,6 +8,7 @@
 #include "app/commands/OutputCommands.h"
 #include "app/commands/PageCommands.h"
 #include "app/commands/PresentationCommands.h"
+#include "app/commands/PropertySlots.h"
 #include "app/commands/ViewCommands.h"
 
 namespace kanvix {
@@ -127,9 +128,9 @@ constexpr ActionRow kRows[] = {
      Run<&LayoutCommands::slot_RightDock>, {}, {}, ActionRow::Checked},
     {kView, &Actions::menu_PropertyWidget, {Lang::MainWindow, "Property Widget Position"}},
     {kPropertyWidget, &Actions::act_FixedProperty, {Lang::MainWindow, "Fixed"},
-     {}, {}, {}, ActionRow::Checked},
+     Run<&PropertySlots::slot_FixedProperty>, {}, {}, ActionRow::Checked},
     {kPropertyWidget, &Actions::act_FloatProperty, {Lang::MainWindow, "Floating"},
-     {}, {}, {}, ActionRow::Unchecked},
+     Run<&PropertySlots::slot_FloatProperty>, {}, {}, ActionRow::Unchecked},
     {kView, kSeparator},
     {kView, &Actions::act_Grid, {Lang::MainWindow, "Grid"},
      Run<&ViewCommands::slot_Grid>, {}, {}, ActionRow::Checked},

@@ -17,11 +17,13 @@ class LayoutCommands;
 class OutputCommands;
 class PageCommands;
 class PresentationCommands;
+class PropertySlots;
 class ViewCommands;
 
 /// The objects whose slots the actions run, one for each family of commands.
-using Commands = std::tuple<AppCommands*, ArrangeCommands*, EditCommands*, FileCommands*, LayoutCommands*,
-                            OutputCommands*, PageCommands*, PresentationCommands*, ViewCommands*>;
+using Commands =
+    std::tuple<AppCommands*, ArrangeCommands*, EditCommands*, FileCommands*, LayoutCommands*, OutputCommands*,
+               PageCommands*, PresentationCommands*, PropertySlots*, ViewCommands*>;
 
 using MenuMember = QMenu* Actions::*;
 using ActionMember = QAction* Actions::*;

@@ -65,9 +65,11 @@ MainWindow::MainWindow()
     PlaceWidgets();
     ConnectWidgets();
     ConnectDock();
+    ConnectProperty();
     CreateShortcuts();
 
     m_layout.RestoreLayout();
+    m_properties.RestoreLayout();
     m_doc.LoadGrid();
     Succeeded(this, m_library.LoadCustomizeLibrary());
 }
@@ -77,6 +79,7 @@ MainWindow::~MainWindow()
     std::ignore = m_library.SaveCustomizeLibrary(m_doc);
     m_app.SavePreferences();
     m_layout.SaveLayout();
+    m_properties.SaveLayout();
     RemoveWorkFolders();
 
     // The widgets refer to the members, which would otherwise go first.
@@ -101,8 +104,8 @@ void MainWindow::PlaceWidgets()
 
 void MainWindow::ConnectWidgets()
 {
-    m_menuBar->Connect(
-        {&m_app, &m_arrange, &m_edit, &m_files, &m_layout, &m_output, &m_pages, &m_presentation, &m_view});
+    m_menuBar->Connect({&m_app, &m_arrange, &m_edit, &m_files, &m_layout, &m_output, &m_pages,
+                        &m_presentation, &m_properties, &m_view});
 
     MainView* view = &m_scrollArea->View();
     view->SetContextActions(ContextActions(*m_menuBar));
@@ -136,6 +139,17 @@ void MainWindow::ConnectDock()
     connect(&m_app, &AppCommands::signal_UpdateLang, m_toolBarTemplate, &ToolBarTemplate::slot_UpdateLang);
     connect(&m_app, &AppCommands::signal_UpdateLang, content, &CenterWidget::slot_UpdateLang);
     connect(&m_app, &AppCommands::signal_UpdateStyle, content, &CenterWidget::slot_UpdateStyle);
+}
+
+void MainWindow::ConnectProperty()
+{
+    CenterWidget* content = &m_dock->Content();
+    content->SetPropertyDocked(*m_property, true);
+    connect(&m_properties, &PropertySlots::signal_PropertyDocked, content,
+            [this, content](bool docked) { content->SetPropertyDocked(*m_property, docked); });
+    connect(&content->Palette(), &ItemWidget::signal_Pressed, m_property, &QWidget::hide);
+    connect(&m_app, &AppCommands::signal_UpdateLang, m_property, &Property::slot_UpdateLang);
+    connect(&m_app, &AppCommands::signal_UpdateStyle, m_property, qOverload<>(&QWidget::update));
 }
 
 void MainWindow::CreateShortcuts()

@@ -8,7 +8,9 @@
 #include "app/commands/OutputCommands.h"
 #include "app/commands/PageCommands.h"
 #include "app/commands/PresentationCommands.h"
+#include "app/commands/PropertySlots.h"
 #include "app/commands/ViewCommands.h"
+#include "panels/property/Property.h"
 #include "storage/CustomizeLibrary.h"
 
 #include <QMainWindow>
@@ -49,6 +51,7 @@ private:
     void PlaceWidgets();
     void ConnectWidgets();
     void ConnectDock();
+    void ConnectProperty();
     void CreateShortcuts();
 
     MainDoc m_doc;
@@ -63,6 +66,7 @@ private:
     DockWidget* m_dock;
     ToolBarBrowser* m_toolBarBrowser;
     ToolBarTemplate* m_toolBarTemplate;
+    Property* m_property = new Property(m_doc, this);
 
     const Workspace m_workspace;
     FileCommands m_files{m_workspace};
@@ -72,6 +76,7 @@ private:
     ViewCommands m_view{m_workspace};
     OutputCommands m_output{m_workspace};
     AppCommands m_app{m_workspace};
+    PropertySlots m_properties{m_workspace, *m_property, m_library};
     LayoutCommands m_layout;
     PresentationCommands m_presentation{m_workspace, m_layout};
 };

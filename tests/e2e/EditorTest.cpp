@@ -15,8 +15,8 @@ TEST_F(Editor, SavesWhatWasAddedMovedAndTyped)
     Keys("ctrl+z ctrl+y");
     const QString path = SaveAs("plan");
 
-    // Only where the rectangle lies can a drag move something.
-    Drag({140, 240}, {440, 440});
+    // On the rectangle: beside the button, and above its property panel.
+    Drag({160, 185}, {460, 385});
     Keys("ctrl+n");
     QuickAdd("Label");
     Keys("ctrl+a Return ctrl+a");

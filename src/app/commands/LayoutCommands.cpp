@@ -9,7 +9,6 @@ namespace {
 
 const Setting kToolBar{"Kanvix", "ToolBar", "1"};
 const Setting kDock{"Kanvix", "Dock", "1"};
-const Setting kFloatProperty{"Kanvix", "FloatProperty", "1"};
 
 } // namespace
 
@@ -28,9 +27,6 @@ void LayoutCommands::RestoreLayout()
         m_bars.dock->CollapseSidePanel(true);
         slot_Dock();
     }
-    const bool floating = INI::IntValue(kFloatProperty) != 0;
-    m_actions.act_FloatProperty->setChecked(floating);
-    m_actions.act_FixedProperty->setChecked(!floating);
 }
 
 void LayoutCommands::SaveLayout() const
@@ -38,7 +34,6 @@ void LayoutCommands::SaveLayout() const
     INI::SetValue(kToolBar, m_actions.act_ToolBar->isChecked());
     INI::SetValue(kDock, m_actions.act_Dock->isChecked());
     INI::SetValue(settings::kDockLeft, m_actions.act_LeftDock->isChecked());
-    INI::SetValue(kFloatProperty, m_actions.act_FloatProperty->isChecked());
 }
 
 void LayoutCommands::SetBarsVisible(bool visible)

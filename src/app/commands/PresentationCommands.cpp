@@ -38,6 +38,7 @@ void PresentationCommands::Enter()
 {
     m_view.EndEdit(true);
     m_doc.LeaveGroupEdit();
+    m_doc.UpdateProperty(true);
     m_formerState = m_window.windowState() & ~Qt::WindowFullScreen;
     m_window.setWindowState(m_formerState | Qt::WindowFullScreen);
     SetUp(true);
