@@ -6,6 +6,9 @@
 
 namespace kanvix {
 
+/// What the user types to break a line within a row.
+inline constexpr QLatin1String kLineBreak("\\r");
+
 /// The characters around a caption line that give its row a meaning. The empty marker fits every line.
 struct RowMarker
 {

@@ -1,5 +1,6 @@
 #include "elements/containers/TableLayout.h"
 
+#include "elements/Rows.h"
 #include "model/Caption.h"
 #include "model/Geometry.h"
 
@@ -51,7 +52,7 @@ bool TableLayout::IsColumnRule(const QStringList& lines, qsizetype index)
 
 QStringList TableLayout::Cells(QString line)
 {
-    return SplitUnescapedCommas(line.replace("\\r", "\n"));
+    return SplitUnescapedCommas(line.replace(kLineBreak, "\n"));
 }
 
 void TableLayout::MeasureRow(const QString& line, const QFontMetricsF& metrics, QList<qreal>& widths)

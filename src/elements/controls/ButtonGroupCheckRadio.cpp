@@ -8,9 +8,6 @@
 namespace kanvix {
 namespace {
 
-// What the user types to break a line within an item.
-constexpr QLatin1String kLineBreak("\\r");
-
 enum class Glyph { None, Empty, Marked };
 
 struct RowRule

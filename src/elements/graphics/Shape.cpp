@@ -36,13 +36,6 @@ const Polygon kPolygons[] = {
 };
 // clang-format on
 
-QPen RoundPen(const QColor& color, int width)
-{
-    QPen pen = ObjectPen(color);
-    pen.setWidth(std::max(width, 0));
-    return pen;
-}
-
 } // namespace
 
 Shape::Shape() : Element(KindId::Shape)
@@ -99,10 +92,10 @@ void Shape::Draw(QPainter& painter, const QRectF& r) const
     // The fill shows as a thin rim outside the stroke.
     const QColor fill = WithOpacity(color1, opacity);
     painter.setBrush(fill);
-    painter.setPen(RoundPen(fill, penWidth + 2));
+    painter.setPen(ObjectPen(fill, std::max(penWidth + 2, 0)));
     painter.drawPath(outline);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(RoundPen(color2, penWidth));
+    painter.setPen(ObjectPen(color2, std::max<int>(penWidth, 0)));
     painter.drawPath(outline);
 
     PaintIconAndCaption(painter, *this, r, caption, Qt::TextWordWrap | Qt::TextDontClip);

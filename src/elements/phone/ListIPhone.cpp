@@ -2,6 +2,7 @@
 
 #include "base/Globals.h"
 #include "elements/Painters.h"
+#include "elements/Rows.h"
 
 namespace kanvix {
 namespace {
@@ -9,7 +10,6 @@ namespace {
 constexpr QSizeF kPictureSize(20, 20);
 // Between the row's ends and its pictures or switch.
 constexpr qreal kMargin = 6;
-constexpr QLatin1String kLineBreak("\\r");
 
 struct Prefix
 {
