@@ -130,6 +130,7 @@ void MainView::UpdateViewSize(bool repaint)
             std::clamp(float(std::min(viewport.width() / page.width(), viewport.height() / page.height())),
                        kMinZoom, kMaxZoom);
     resize((page * m_zoom).toSize().expandedTo(viewport));
+    UpdatePenPicture();
     if (repaint)
         update();
     if (m_zoom != former)
@@ -143,6 +144,13 @@ void MainView::SetTool(ToolId tool)
     if (wasPresenting && !m_tools.IsPresenting())
         move(-ScrollPosition()); // Panning has gone past the scroll bars.
     update();
+}
+
+void MainView::UpdatePenPicture()
+{
+    const std::pair shown(m_zoom, VisiblePixels());
+    if (std::exchange(m_shown, shown) != shown && CurrentTool() == ToolId::Pen)
+        SetTool(ToolId::Pen);
 }
 
 void MainView::slot_PagesChanged()
@@ -203,12 +211,11 @@ void MainView::paintEvent(QPaintEvent* event)
 
 QPixmap MainView::PaintToPixmap() const
 {
-    const QSize viewport = parentWidget()->size();
-    QPixmap pixmap(viewport * devicePixelRatio());
+    QPixmap pixmap(VisiblePixels().size() * devicePixelRatio());
     pixmap.setDevicePixelRatio(devicePixelRatio());
     QPainter painter(&pixmap);
     painter.translate(pos());
-    PaintPage(painter, QRect(-pos(), viewport), PagePainter::Decoration::None);
+    PaintPage(painter, VisiblePixels(), PagePainter::Decoration::None);
     return pixmap;
 }
 

@@ -48,7 +48,8 @@ public:
     void Repaint(const QRect& pixels) override { update(pixels); }
     void RepaintAll() override { update(); }
 
-    // Tools. Each sets its own cursor; the pen's strokes last until the tool or the page changes.
+    // Tools. Each sets its own cursor; the pen's strokes last until the tool, the page or the part of
+    // it that is shown changes.
 
     ToolId CurrentTool() const { return m_tools.CurrentId(); }
     PenTool& Pen() { return m_tools.Pen(); }
@@ -89,6 +90,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* /*event*/) override { UpdatePenPicture(); }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -112,6 +114,9 @@ private:
 
     QPointF ToPage(const QPointF& pixel) const { return pixel / m_zoom; }
     QPoint ScrollPosition() const;
+    QRect VisiblePixels() const { return {-pos(), parentWidget()->size()}; }
+    /// Has the pen take a new picture if the zoom or the visible part of the canvas has changed.
+    void UpdatePenPicture();
     void slot_PagesChanged();
     void slot_vertScrollBar(int value);
 
@@ -135,6 +140,8 @@ private:
     float m_zoom = 1;
     bool m_fitMode = false;
     int m_shadowY = 0;
+    /// The zoom and the visible pixels as UpdatePenPicture() last saw them.
+    std::pair<float, QRect> m_shown;
 
     /// Both are set exactly while a caption is being edited.
     CaptionEditor* m_editor = nullptr;

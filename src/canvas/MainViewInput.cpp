@@ -171,7 +171,8 @@ void MainView::AddImageFile(const QString& file, std::optional<QPointF> pixel)
 
 void MainView::AddAndEdit(const ObjectPtr& object)
 {
-    Push<AddCommand>(m_doc, object);
+    if (!Push<AddCommand>(m_doc, object))
+        return;
     EndEdit(false);
     object->EditInPlace(m_doc);
 }

@@ -8,7 +8,7 @@
 namespace kanvix {
 
 /// Entering a group and leaving all groups: either exchanges the list of entered groups.
-class MainDoc::GroupEditCommand final : public QUndoCommand
+class MainDoc::GroupEditCommand : public QUndoCommand
 {
 public:
     GroupEditCommand(MainDoc& doc, std::vector<GroupPtr> entered) : m_doc(doc), m_other(std::move(entered)) {}
@@ -27,6 +27,29 @@ public:
 private:
     MainDoc& m_doc;
     std::vector<GroupPtr> m_other;
+};
+
+class MainDoc::IntoGroupEditCommand final : public GroupEditCommand
+{
+public:
+    IntoGroupEditCommand(MainDoc& doc, const GroupPtr& group)
+        : GroupEditCommand(doc, With(doc.m_enteredGroups, group))
+    {
+    }
+
+private:
+    static std::vector<GroupPtr> With(std::vector<GroupPtr> entered, const GroupPtr& group)
+    {
+        if (std::ranges::find(entered, group) == entered.end())
+            entered.push_back(group);
+        return entered;
+    }
+};
+
+class MainDoc::OutGroupEditCommand final : public GroupEditCommand
+{
+public:
+    explicit OutGroupEditCommand(MainDoc& doc) : GroupEditCommand(doc, {}) {}
 };
 
 MainDoc::MainDoc()
@@ -304,16 +327,13 @@ void MainDoc::HistoryChanged()
 
 void MainDoc::EnterGroupEdit(const GroupPtr& group)
 {
-    std::vector<GroupPtr> entered = m_enteredGroups;
-    if (std::ranges::find(entered, group) == entered.end())
-        entered.push_back(group);
-    PushCommand(std::make_unique<GroupEditCommand>(*this, std::move(entered)));
+    PushCommand(std::make_unique<IntoGroupEditCommand>(*this, group));
 }
 
 void MainDoc::LeaveGroupEdit()
 {
     if (!m_enteredGroups.empty())
-        PushCommand(std::make_unique<GroupEditCommand>(*this, std::vector<GroupPtr>()));
+        PushCommand(std::make_unique<OutGroupEditCommand>(*this));
 }
 
 void MainDoc::RefreshEnteredGroups()

@@ -137,6 +137,8 @@ signals:
 
 private:
     class GroupEditCommand;
+    class IntoGroupEditCommand;
+    class OutGroupEditCommand;
 
     void LeavePage();
     void EnterPage(MainPage& page);

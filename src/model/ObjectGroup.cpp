@@ -120,6 +120,16 @@ void ObjectGroup::Load(const QXmlStreamAttributes& attributes)
         name = stored.toString();
 }
 
+int GroupDepth(const ObjectList& objects)
+{
+    int depth = 0;
+    for (const ObjectPtr& object : objects) {
+        if (const GroupPtr group = AsGroup(object))
+            depth = std::max(depth, 1 + GroupDepth(group->members));
+    }
+    return depth;
+}
+
 GroupPtr AsGroup(const ObjectPtr& object)
 {
     return object && object->Kind() == KindId::ObjectGroup ? std::static_pointer_cast<ObjectGroup>(object)

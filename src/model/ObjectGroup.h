@@ -41,6 +41,13 @@ private:
 
 using GroupPtr = std::shared_ptr<ObjectGroup>;
 
+/// How many groups may lie inside each other. Reading, painting and saving all recurse into groups, so the
+/// stack sets a bound; what is edited must stay within it, or its file could not be opened again.
+inline constexpr int kMaxGroupDepth = 500;
+
+/// The most groups that lie inside each other among the elements.
+int GroupDepth(const ObjectList& objects);
+
 /// Null unless the element is a group.
 GroupPtr AsGroup(const ObjectPtr& object);
 

@@ -9,8 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Reading, painting and saving all recurse into groups, so their depth is bounded by the stack.
-constexpr int kMaxDepth = 500;
+// The root and the page's list lie around the groups; an element and its text lie inside them.
+constexpr int kMaxDepth = kMaxGroupDepth + 4;
 
 } // namespace
 

@@ -1,9 +1,14 @@
 #include "CanvasFixture.h"
+#include "base/Files.h"
 #include "canvas/commands/AlignCommand.h"
 #include "canvas/commands/LivePreview.h"
 #include "canvas/commands/OrderCommands.h"
 #include "canvas/commands/PropertyCommands.h"
 #include "canvas/commands/StructureCommands.h"
+#include "elements/text/Label.h"
+#include "storage/PageXmlReader.h"
+
+#include <QTemporaryDir>
 
 namespace kanvix::test {
 namespace {
@@ -94,6 +99,31 @@ TEST_F(Commands, StructureChangesKeepPlacesAndSelection)
     EXPECT_EQ(state(), "A()B ()");
 }
 
+TEST_F(Commands, GroupsNestNoDeeperThanAFileMay)
+{
+    Arrange("A", "A");
+    for (int i = 0; i < kMaxGroupDepth + 1; ++i)
+        Push<GroupCommand>(doc);
+    EXPECT_EQ(Steps(), kMaxGroupDepth);
+
+    const GroupPtr outermost = AsGroup(Objects()[0]);
+    doc.EnterGroupEdit(outermost);
+    Select(outermost->members);
+    EXPECT_FALSE(Push<GroupCommand>(doc));
+    EXPECT_FALSE(Push<AddCommand>(doc, outermost->Clone()));
+    EXPECT_TRUE(Push<AddCommand>(doc, CloneAll(outermost->members)));
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("page.xml");
+    QSet<QString> attachments;
+    ASSERT_TRUE(WriteFile(path, doc.CurrentPage().Save(doc, attachments)));
+    LoadContext context;
+    PageXmlReader reader(path, context);
+    const std::unique_ptr<MainPage> page = reader.ReadPage();
+    ASSERT_TRUE(reader.Outcome());
+    EXPECT_EQ(GroupDepth(page->objects), kMaxGroupDepth);
+}
+
 TEST_F(Commands, WhateverBecomesLockedIsDeselected)
 {
     Arrange("AB", "AB");
@@ -169,6 +199,18 @@ TEST_F(Commands, BoundsAndTextDecideOnAutoResizing)
     EXPECT_TRUE(!label->font.bold() && !label->font.italic() && label->font.underline());
     EXPECT_NE(label->Rect(), fitted);
     EXPECT_EQ(doc.CurrentPage().size.width(), qRound(label->Rect().right()) + 10);
+}
+
+TEST_F(Commands, OnlyALabelsBoxTurnsWithItsDirection)
+{
+    const ObjectPtr label = Add({10, 10, 300, 40}, KindId::Label);
+    const ObjectPtr tabs = Add({10, 100, 400, 300}, KindId::TabH);
+    Select({label, tabs});
+    Push<DirectionCommand>(doc, Label::Downward);
+    EXPECT_EQ(label->Rect().size(), CreateObject(KindId::Label)->Rect().size().transposed());
+    EXPECT_EQ(tabs->Rect(), QRectF(10, 100, 400, 300));
+    doc.Undo();
+    EXPECT_EQ(label->Rect(), QRectF(10, 10, 300, 40));
 }
 
 TEST_F(Commands, PropertiesPassOverElementsWithoutThem)

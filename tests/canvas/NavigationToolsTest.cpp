@@ -216,4 +216,28 @@ TEST_F(Presenting, PenStrokesLastAsLongAsThePageAndTheTool)
     EXPECT_NE(OnScreen().pixelColor(600, 100), Qt::red);
 }
 
+TEST_F(Presenting, ThePensPictureFollowsWhatIsShown)
+{
+    const std::function<void()> changes[] = {
+        [&] { view.ZoomIn(); },
+        [&] { area.resize(300, 250); },
+        [&] {
+            view.ScrollBy({40, 30});
+        },
+        [&] { area.resize(700, 500); },
+    };
+    for (const auto& change : changes) {
+        view.SetTool(ToolId::Pen);
+        change();
+        const QImage underPen = OnScreen();
+        view.SetTool(ToolId::Presentation);
+        EXPECT_EQ(underPen, OnScreen());
+    }
+
+    view.SetTool(ToolId::Pen);
+    Click({100, 100});
+    view.SetZoom(view.Zoom());
+    EXPECT_EQ(OnScreen().pixelColor(100, 100), Qt::red);
+}
+
 } // namespace kanvix::test

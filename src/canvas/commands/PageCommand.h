@@ -26,6 +26,9 @@ public:
     void redo() final;
     void undo() final;
 
+    /// False when the result would be a page that cannot be stored.
+    virtual bool IsAllowed() const { return true; }
+
 protected:
     PageCommand(MainDoc& doc, ObjectList objects, Effect effect);
 
@@ -59,11 +62,15 @@ ObjectList Filtered(const ObjectList& objects, const auto& test)
     return passed;
 }
 
-/// Builds a command and makes it the newest step of the current page's history.
+/// Builds a command and makes it the newest step of the current page's history, if it is allowed.
 template <class Command, class... Arguments>
-void Push(MainDoc& doc, Arguments&&... arguments)
+bool Push(MainDoc& doc, Arguments&&... arguments)
 {
-    doc.PushCommand(std::make_unique<Command>(doc, std::forward<Arguments>(arguments)...));
+    auto command = std::make_unique<Command>(doc, std::forward<Arguments>(arguments)...);
+    if (!command->IsAllowed())
+        return false;
+    doc.PushCommand(std::move(command));
+    return true;
 }
 
 } // namespace kanvix

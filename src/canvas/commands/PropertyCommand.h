@@ -40,6 +40,7 @@ private:
     static Carrier* CarrierOf(const ObjectPtr& object) { return dynamic_cast<Carrier*>(object.get()); }
 
     virtual Value NewValue(const Value& /*old*/) const { return m_value; }
+    virtual bool FitsItself(const Object& /*object*/) const { return effect == Effect::Refit; }
 
     void Apply() final
     {
@@ -59,7 +60,7 @@ private:
     void Set(const ObjectPtr& object, const Value& value) const
     {
         m_property.Set(*CarrierOf(object), value);
-        if (effect == Effect::Refit)
+        if (FitsItself(*object))
             object->AutoSize();
     }
 

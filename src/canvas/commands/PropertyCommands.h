@@ -12,7 +12,6 @@ using Color2Command = FieldCommand<&Color2::color2>;
 using OpacityCommand = FieldCommand<&Opacity::opacity>;
 using ValueCommand = FieldCommand<&Value::position>;
 using SelectionCommand = FieldCommand<&Selection::selectedIndex>;
-using DirectionCommand = FieldCommand<&Direction::direction>;
 using StateCommand = FieldCommand<&State::state>;
 using ShowBorderCommand = FieldCommand<&Border::border>;
 using ShowScrollCommand = FieldCommand<&Scroll::verticalScrollbar>;
@@ -24,6 +23,16 @@ using ItemSpacingCommand = FieldCommand<&A_List::itemSpacing>;
 using ShowGridVCommand = FieldCommand<&A_List::gridV>;
 using ShowGridHCommand = FieldCommand<&A_List::gridH>;
 using NewDefineNameCommand = FieldCommand<&ObjectGroup::name, Effect::Unseen>;
+
+/// A label's box turns with its text. Other kinds keep their size, which fitting would reset.
+class DirectionCommand final : public FieldCommand<&Direction::direction, Effect::Refit>
+{
+public:
+    using PropertyCommand::PropertyCommand;
+
+private:
+    bool FitsItself(const Object& object) const override { return object.Kind() == KindId::Label; }
+};
 
 // The caption.
 

@@ -1,9 +1,23 @@
 #include "canvas/commands/StructureCommands.h"
 
 namespace kanvix {
+namespace {
+
+// How many groups may still lie inside each other in the list being edited.
+qsizetype DepthLeft(const MainDoc& doc)
+{
+    return kMaxGroupDepth - std::ssize(doc.EnteredGroups());
+}
+
+} // namespace
 
 AddCommand::AddCommand(MainDoc& doc, ObjectList objects) : ListCommand(doc, std::move(objects), Effect::Refit)
 {
+}
+
+bool AddCommand::IsAllowed() const
+{
+    return GroupDepth(Objects()) <= DepthLeft(Doc());
 }
 
 ListCommand::Places AddCommand::Replace(const Places& /*taken*/, size_t remaining)
@@ -47,6 +61,11 @@ void RegroupCommand::Exchanged(const ObjectList& left, const ObjectList& entered
 }
 
 GroupCommand::GroupCommand(MainDoc& doc) : RegroupCommand(doc, doc.SelectedObjects()) {}
+
+bool GroupCommand::IsAllowed() const
+{
+    return GroupDepth(Objects()) + 1 <= DepthLeft(Doc());
+}
 
 ListCommand::Places GroupCommand::Replace(const Places& taken, size_t remaining)
 {

@@ -13,6 +13,8 @@ public:
     AddCommand(MainDoc& doc, ObjectList objects);
     AddCommand(MainDoc& doc, const ObjectPtr& object) : AddCommand(doc, ObjectList{object}) {}
 
+    bool IsAllowed() const override;
+
 private:
     Places Replace(const Places& taken, size_t remaining) override;
     void Exchanged(const ObjectList& left, const ObjectList& entered) override;
@@ -44,6 +46,8 @@ class GroupCommand final : public RegroupCommand
 {
 public:
     explicit GroupCommand(MainDoc& doc);
+
+    bool IsAllowed() const override;
 
 private:
     Places Replace(const Places& taken, size_t remaining) override;
