@@ -39,6 +39,9 @@ TEST(Image, ShowsThePlaceholderForAPictureThatCannotBeDecoded)
         const auto image = Showing<Image>(KindId::Image, name, "no picture");
         EXPECT_EQ(image->Rect().size(), QSizeF(77, 79));
         EXPECT_EQ(Rendered({image}), Rendered({CreateObject(KindId::Image)}));
+
+        const auto flow = Showing<CoverFlow>(KindId::CoverFlow, name, "no picture");
+        EXPECT_EQ(Rendered({flow}), Rendered({CreateObject(KindId::CoverFlow)})) << "the bare covers";
     }
 }
 

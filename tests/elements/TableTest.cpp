@@ -79,6 +79,18 @@ TEST(Table, DrawsOnlyTheRowsInSight)
     EXPECT_LT(TextsOf(table).size(), 10);
 }
 
+TEST(Table, PaintsACaptionThatItHasNotLaidOutYet)
+{
+    const auto table = TableOf("a", {200, 200});
+    table->caption = "a,b,c\nd\\re\nf"; // More rows and columns than the layout knows of.
+    QStringList texts;
+    for (const DrawnText& drawn : TextsOf(table)) {
+        texts += drawn.text;
+        EXPECT_TRUE(QRectF(0, 0, 203, 200).contains(drawn.position)) << drawn.text.toStdString();
+    }
+    EXPECT_EQ(texts, (QStringList{"a", "b", "c", "d", "e", "f"}));
+}
+
 TEST(Table, SizesItselfOnLoadAndKeepsNoLinks)
 {
     const auto table = Make<Table>(KindId::Table);

@@ -127,6 +127,9 @@ Status MakeGallery(const QStringList& arguments)
     const Result<QByteArray> table = ReadFile(arguments[0]);
     if (!table)
         return table;
+    // The picture that variants name as image=photo.png.
+    if (!QFile::copy(":/ObjectRes/map", g_UnzipDir + "photo.png"))
+        return Status::Failure("The sample picture cannot be copied.");
     const QList<Exhibit> exhibits =
         MakeExhibits(*table, arguments.value(3, "0").toInt(),
                      arguments.value(4, QString::number(kElementKindCount)).toInt());
