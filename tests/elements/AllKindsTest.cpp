@@ -188,6 +188,51 @@ TEST_P(Kind, SurvivesAnyStoredValue)
 INSTANTIATE_TEST_SUITE_P(All, Kind, testing::ValuesIn(kRows),
                          [](const auto& info) { return std::to_string(int(info.param.id)); });
 
+TEST(Links, EachKindCutsItsCaptionIntoItsOwnItems)
+{
+    const struct
+    {
+        KindId id;
+        const char* caption;
+        QStringList items;
+    } cases[] = {
+        {KindId::Breadcrumbs, R"(a\,b,,c)", {"a,b", ",c"}},
+        {KindId::LinkBar, "a,b\nc", {"a", "b\nc"}},
+        {KindId::MenuBar, ",a,", {",a", ""}},
+        {KindId::List, "a,b\n\nc", {"a,b", "", "c"}},
+        {KindId::List, "", {""}},
+    };
+    for (const auto& c : cases) {
+        const auto linkTo = Make<LinkTo>(c.id);
+        dynamic_cast<Object&>(*linkTo).caption = c.caption;
+        EXPECT_EQ(linkTo->Items(), c.items) << int(c.id);
+    }
+}
+
+TEST(Links, TheKindsOfOneItemLinkAsAWhole)
+{
+    const KindId ids[] = {KindId::Label,      KindId::Link,           KindId::Title,    KindId::Subtitle,
+                          KindId::Paragraph,  KindId::ComboBox,       KindId::Button,   KindId::OnOffSwitch,
+                          KindId::CheckBox,   KindId::RadioButton,    KindId::Search,   KindId::PlaybackControls,
+                          KindId::HelpButton, KindId::ColorPicker};
+    for (const KindId id : ids) {
+        const ObjectPtr object = CreateObject(id, {30, 40});
+        object->caption = "a,b\nc";
+        auto& linkTo = dynamic_cast<LinkTo&>(*object);
+        EXPECT_EQ(linkTo.Items(), QStringList{KindName(id)}) << int(id);
+        EXPECT_EQ(linkTo.LinkAt(object->Rect().center()), 0) << int(id);
+
+        linkTo.links = {7, 8};
+        QList<QRectF> areas;
+        QList<int> pageIds;
+        linkTo.CollectLinks(areas, pageIds);
+        EXPECT_EQ(areas, QList<QRectF>{object->Rect()}) << int(id);
+        EXPECT_EQ(pageIds, QList<int>{7}) << int(id);
+        EXPECT_EQ(linkTo.LinkAt(object->Rect().center()), 7) << int(id);
+        EXPECT_EQ(linkTo.LinkAt(object->Rect().topLeft() - QPointF(1, 1)), 0) << int(id);
+    }
+}
+
 TEST(Factory, MakesNeitherGroupsNorUnknownKinds)
 {
     for (const int id : {-1, 76, 77})
