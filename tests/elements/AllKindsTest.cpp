@@ -185,6 +185,17 @@ TEST_P(Kind, SurvivesAnyStoredValue)
     }
 }
 
+TEST_P(Kind, SurvivesAnyRectangle)
+{
+    const QRectF rects[] = {{-1e30, -1e30, 2e30, 2e30}, {100, 100, -1e30, -1e30}, {-5, -5, 1e30, 0}, {}};
+    for (const QRectF& rect : rects) {
+        const ObjectPtr object = m_object->Clone();
+        object->autoResize = false;
+        object->SetRect(rect);
+        Exercise(object);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(All, Kind, testing::ValuesIn(kRows),
                          [](const auto& info) { return std::to_string(int(info.param.id)); });
 
@@ -211,9 +222,9 @@ TEST(Links, EachKindCutsItsCaptionIntoItsOwnItems)
 
 TEST(Links, TheKindsOfOneItemLinkAsAWhole)
 {
-    const KindId ids[] = {KindId::Label,      KindId::Link,           KindId::Title,    KindId::Subtitle,
-                          KindId::Paragraph,  KindId::ComboBox,       KindId::Button,   KindId::OnOffSwitch,
-                          KindId::CheckBox,   KindId::RadioButton,    KindId::Search,   KindId::PlaybackControls,
+    const KindId ids[] = {KindId::Label,      KindId::Link,        KindId::Title,  KindId::Subtitle,
+                          KindId::Paragraph,  KindId::ComboBox,    KindId::Button, KindId::OnOffSwitch,
+                          KindId::CheckBox,   KindId::RadioButton, KindId::Search, KindId::PlaybackControls,
                           KindId::HelpButton, KindId::ColorPicker};
     for (const KindId id : ids) {
         const ObjectPtr object = CreateObject(id, {30, 40});
