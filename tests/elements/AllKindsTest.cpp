@@ -199,6 +199,41 @@ TEST_P(Kind, SurvivesAnyRectangle)
 INSTANTIATE_TEST_SUITE_P(All, Kind, testing::ValuesIn(kRows),
                          [](const auto& info) { return std::to_string(int(info.param.id)); });
 
+TEST(Captions, EachKindEditsAndWritesItsLinesItsOwnWay)
+{
+    using enum KindId;
+    constexpr auto kNone = CaptionFormat::NoCaption;
+    constexpr auto kOneLine = CaptionFormat::SingleLine;
+    constexpr auto kLines = CaptionFormat::MultiLine;
+    const struct
+    {
+        CaptionFormat::Editor editor;
+        /// The "p" elements of a caption of two lines.
+        int paragraphs;
+        QList<KindId> ids;
+    } cases[] = {
+        {kOneLine,
+         1,
+         {Label, Link, Title, Subtitle, LinkBar, Breadcrumbs, MenuBar, TextInput, Arrow, GroupBox, Button,
+          CheckBox, RadioButton, Search, Stepper, Date}},
+        {kLines, 1, {TagCloud}},
+        {kLines, 2, {Paragraph, List, TextArea, ComboBox, CurlybraceH, CurlybraceV, Comment}},
+        {kNone, 0, {PieChart,          BarChart,         ColumnChart, LineChart,   RuleH,       RuleV,
+                    SplitterH,         SplitterV,        VideoPlayer, Webcam,      Map,         RedX,
+                    Calendar,          PlaybackControls, HelpButton,  ColorPicker, Progress,    ScrollH,
+                    ScrollV,           SliderH,          SliderV,     ScratchOut,  OnOffSwitch, Keyboard,
+                    FormattingToolBar, VolumeSlider}},
+    };
+    for (const auto& c : cases) {
+        for (const KindId id : c.ids) {
+            const ObjectPtr object = CreateObject(id);
+            EXPECT_EQ(object->Format().editor, c.editor) << int(id);
+            object->caption = "a\nb";
+            EXPECT_EQ(XmlOf({object}).count("<p>"), c.paragraphs) << int(id);
+        }
+    }
+}
+
 TEST(Links, EachKindCutsItsCaptionIntoItsOwnItems)
 {
     const struct
