@@ -242,11 +242,12 @@ TEST(States, EachKindOffersItsOwnStates)
         QList<int> states;
         QList<KindId> ids;
     } cases[] = {
-        {{State::Normal, State::Disabled}, {Label, Link, Paragraph, ComboBox, ScrollH, ScrollV, SliderH, SliderV,
-                                            VolumeSlider, Stepper}},
+        {{State::Normal, State::Disabled},
+         {Label, Link, Paragraph, ComboBox, ScrollH, ScrollV, SliderH, SliderV, VolumeSlider, Stepper}},
         {{State::Normal, State::InFocus, State::Disabled}, {TextInput, TextArea, Date}},
         {{State::Normal, State::InFocus, State::Selected, State::Disabled}, {Button}},
-        {{State::Normal, State::Selected, State::Disabled, State::DisabledAndSelected}, {CheckBox, RadioButton}},
+        {{State::Normal, State::Selected, State::Disabled, State::DisabledAndSelected},
+         {CheckBox, RadioButton}},
     };
     for (const auto& c : cases) {
         for (const KindId id : c.ids)
