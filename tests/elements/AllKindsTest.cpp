@@ -185,8 +185,120 @@ TEST_P(Kind, SurvivesAnyStoredValue)
     }
 }
 
+TEST_P(Kind, SurvivesAnyRectangle)
+{
+    const QRectF rects[] = {{-1e30, -1e30, 2e30, 2e30}, {100, 100, -1e30, -1e30}, {-5, -5, 1e30, 0}, {}};
+    for (const QRectF& rect : rects) {
+        const ObjectPtr object = m_object->Clone();
+        object->autoResize = false;
+        object->SetRect(rect);
+        Exercise(object);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(All, Kind, testing::ValuesIn(kRows),
                          [](const auto& info) { return std::to_string(int(info.param.id)); });
+
+TEST(Captions, EachKindEditsAndWritesItsLinesItsOwnWay)
+{
+    using enum KindId;
+    constexpr auto kNone = CaptionFormat::NoCaption;
+    constexpr auto kOneLine = CaptionFormat::SingleLine;
+    constexpr auto kLines = CaptionFormat::MultiLine;
+    const struct
+    {
+        CaptionFormat::Editor editor;
+        /// The "p" elements of a caption of two lines.
+        int paragraphs;
+        QList<KindId> ids;
+    } cases[] = {
+        {kOneLine,
+         1,
+         {Label, Link, Title, Subtitle, LinkBar, Breadcrumbs, MenuBar, TextInput, Arrow, GroupBox, Button,
+          CheckBox, RadioButton, Search, Stepper, Date}},
+        {kLines, 1, {TagCloud}},
+        {kLines, 2, {Paragraph, List, TextArea, ComboBox, CurlybraceH, CurlybraceV, Comment}},
+        {kNone, 0, {PieChart,          BarChart,         ColumnChart, LineChart,   RuleH,       RuleV,
+                    SplitterH,         SplitterV,        VideoPlayer, Webcam,      Map,         RedX,
+                    Calendar,          PlaybackControls, HelpButton,  ColorPicker, Progress,    ScrollH,
+                    ScrollV,           SliderH,          SliderV,     ScratchOut,  OnOffSwitch, Keyboard,
+                    FormattingToolBar, VolumeSlider}},
+    };
+    for (const auto& c : cases) {
+        for (const KindId id : c.ids) {
+            const ObjectPtr object = CreateObject(id);
+            EXPECT_EQ(object->Format().editor, c.editor) << int(id);
+            object->caption = "a\nb";
+            EXPECT_EQ(XmlOf({object}).count("<p>"), c.paragraphs) << int(id);
+        }
+    }
+}
+
+TEST(States, EachKindOffersItsOwnStates)
+{
+    using enum KindId;
+    const struct
+    {
+        QList<int> states;
+        QList<KindId> ids;
+    } cases[] = {
+        {{State::Normal, State::Disabled},
+         {Label, Link, Paragraph, ComboBox, ScrollH, ScrollV, SliderH, SliderV, VolumeSlider, Stepper}},
+        {{State::Normal, State::InFocus, State::Disabled}, {TextInput, TextArea, Date}},
+        {{State::Normal, State::InFocus, State::Selected, State::Disabled}, {Button}},
+        {{State::Normal, State::Selected, State::Disabled, State::DisabledAndSelected},
+         {CheckBox, RadioButton}},
+    };
+    for (const auto& c : cases) {
+        for (const KindId id : c.ids)
+            EXPECT_EQ(Make<State>(id)->OfferedStates(), c.states) << int(id);
+    }
+}
+
+TEST(Links, EachKindCutsItsCaptionIntoItsOwnItems)
+{
+    const struct
+    {
+        KindId id;
+        const char* caption;
+        QStringList items;
+    } cases[] = {
+        {KindId::Breadcrumbs, R"(a\,b,,c)", {"a,b", ",c"}},
+        {KindId::LinkBar, "a,b\nc", {"a", "b\nc"}},
+        {KindId::MenuBar, ",a,", {",a", ""}},
+        {KindId::List, "a,b\n\nc", {"a,b", "", "c"}},
+        {KindId::List, "", {""}},
+    };
+    for (const auto& c : cases) {
+        const auto linkTo = Make<LinkTo>(c.id);
+        dynamic_cast<Object&>(*linkTo).caption = c.caption;
+        EXPECT_EQ(linkTo->Items(), c.items) << int(c.id);
+    }
+}
+
+TEST(Links, TheKindsOfOneItemLinkAsAWhole)
+{
+    const KindId ids[] = {KindId::Label,      KindId::Link,        KindId::Title,  KindId::Subtitle,
+                          KindId::Paragraph,  KindId::ComboBox,    KindId::Button, KindId::OnOffSwitch,
+                          KindId::CheckBox,   KindId::RadioButton, KindId::Search, KindId::PlaybackControls,
+                          KindId::HelpButton, KindId::ColorPicker};
+    for (const KindId id : ids) {
+        const ObjectPtr object = CreateObject(id, {30, 40});
+        object->caption = "a,b\nc";
+        auto& linkTo = dynamic_cast<LinkTo&>(*object);
+        EXPECT_EQ(linkTo.Items(), QStringList{KindName(id)}) << int(id);
+        EXPECT_EQ(linkTo.LinkAt(object->Rect().center()), 0) << int(id);
+
+        linkTo.links = {7, 8};
+        QList<QRectF> areas;
+        QList<int> pageIds;
+        linkTo.CollectLinks(areas, pageIds);
+        EXPECT_EQ(areas, QList<QRectF>{object->Rect()}) << int(id);
+        EXPECT_EQ(pageIds, QList<int>{7}) << int(id);
+        EXPECT_EQ(linkTo.LinkAt(object->Rect().center()), 7) << int(id);
+        EXPECT_EQ(linkTo.LinkAt(object->Rect().topLeft() - QPointF(1, 1)), 0) << int(id);
+    }
+}
 
 TEST(Factory, MakesNeitherGroupsNorUnknownKinds)
 {

@@ -1,4 +1,5 @@
 #include "base/Globals.h"
+#include "base/Picture.h"
 #include "elements/controls/Progress.h"
 #include "elements/graphics/Arrow.h"
 #include "elements/graphics/Curlybrace.h"
@@ -28,6 +29,69 @@ QRectF InkOf(const ObjectPtr& object)
 }
 
 } // namespace
+
+TEST(Pictures, EveryElementPictureIsDrawnAtItsSize)
+{
+    const struct
+    {
+        QSize size;
+        QStringList names;
+    } cases[] = {
+        {{200, 20}, {"ObjectRes/curlybrace_t", "ObjectRes/curlybrace_b"}},
+        {{20, 200}, {"ObjectRes/curlybrace_l", "ObjectRes/curlybrace_r"}},
+        {{244, 164}, {"ObjectRes/keyboard1"}},
+        {{362, 121}, {"ObjectRes/keyboard2"}},
+        {{282, 510}, {"ObjectRes/iphone1"}},
+        {{282, 560}, {"ObjectRes/iphone2"}},
+        {{250, 220}, {"ObjectRes/map"}},
+        {{600, 500}, {"ObjectRes/calendar"}},
+        {{200, 110}, {"ObjectRes/scratch_out"}},
+        {{48, 20}, {"ObjectRes/progress"}},
+        {{300, 28}, {"ObjectRes/toolbar"}},
+        {{32, 32},
+         {"ObjectRes/v lines2", "ObjectRes/battery", "ObjectRes/date", "ObjectRes/prev", "ObjectRes/next",
+          "ObjectRes/stop", "ObjectRes/home", "ObjectResSvg/callout"}},
+        {{24, 24},
+         {"ObjectRes/closed folder", "ObjectRes/open folder", "ObjectRes/plus", "ObjectRes/minus",
+          "ObjectRes/check", "ObjectRes/uncheck", "ObjectRes/triangle right", "ObjectRes/triangle down",
+          "ObjectRes/document", "ObjectResSvg/pin"}},
+        {{20, 20},
+         {"ObjectRes/check2", "ObjectRes/uncheck2", "ObjectRes/dot", "ObjectRes/h lines2", "ObjectRes/plus4",
+          "ObjectRes/minus4", "ObjectRes/checkmark", "ObjectRes/next2", "ObjectRes/circled next"}},
+        {{500, 210}, {"ObjectResSvg/cover_flow"}},
+        {{110, 36}, {"ObjectResSvg/playback_controls"}},
+        {{180, 150}, {"ObjectResSvg/webcam"}},
+        {{250, 120}, {"ObjectResSvg/x_nay"}},
+        {{30, 30}, {"ObjectResSvg/play", "ObjectResSvg/sound", "ObjectResSvg/full"}},
+        {{16, 16},
+         {"ObjectResSvg/min", "ObjectResSvg/max", "ObjectResSvg/close", "ObjectResSvg/resize",
+          "ObjectResSvg/link"}},
+    };
+    int count = 0;
+    for (const auto& c : cases) {
+        for (const QString& name : c.names) {
+            const Picture picture(":/" + name);
+            EXPECT_EQ(picture.Size(), c.size) << qPrintable(name);
+            const QImage pixels = picture.Render(c.size);
+            int inked = 0;
+            for (int y = 0; y < pixels.height(); ++y) {
+                for (int x = 0; x < pixels.width(); ++x)
+                    inked += qAlpha(pixels.pixel(x, y)) > 128 && qGray(pixels.pixel(x, y)) < 200;
+            }
+            EXPECT_GT(inked, 10) << qPrintable(name);
+            ++count;
+        }
+    }
+    EXPECT_EQ(count, 52);
+    // The raster ones are plain pictures for whoever reads them without drawing them.
+    for (const auto& c : cases) {
+        for (const QString& name : c.names) {
+            if (name.startsWith("ObjectRes/")) {
+                EXPECT_EQ(QImage(":/" + name).size(), c.size) << qPrintable(name);
+            }
+        }
+    }
+}
 
 TEST(Arrow, TakesTheCourseItIsGiven)
 {

@@ -134,6 +134,20 @@ TEST(TagCloud, SpacesARowByItsFirstTagUnlessItWouldOverlap)
     EXPECT_NEAR(ink(uneven[3]).top(), ink(uneven[0]).bottom() + 1, 0.5);
 }
 
+TEST(TagCloud, ATagTooWideForTheElementBeginsARowEvenAtTheStart)
+{
+    const auto cloud = Make<TagCloud>(KindId::TagCloud);
+    cloud->caption = "Enormous Enormous";
+    cloud->tagFontSizes = {15, 15};
+    cloud->SetRect({0, 0, 20, 200});
+    const QList<DrawnText> texts = TextsOf(cloud);
+    ASSERT_EQ(texts.size(), 2);
+    const qreal pitch = QFontMetricsF(texts[0].font).ascent() + 4;
+    EXPECT_EQ(texts[0].position.x(), 0);
+    EXPECT_NEAR(texts[0].position.y(), 24 + pitch, 0.1);
+    EXPECT_NEAR(texts[1].position.y(), 24 + 2 * pitch, 0.1);
+}
+
 TEST(TagCloud, TagsWithoutAStoredSizeTakeThatOfTheElement)
 {
     const QString xml = XmlOf({CreateObject(KindId::TagCloud)});
