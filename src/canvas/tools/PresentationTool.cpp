@@ -1,5 +1,6 @@
 #include "canvas/tools/PresentationTool.h"
 
+#include "base/Lang.h"
 #include "base/Picture.h"
 #include "model/Caption.h"
 
@@ -63,7 +64,7 @@ void PresentationTool::Hover(int link, const QPoint& globalPosition)
     if (std::exchange(m_link, link) == link)
         return;
     const MainPage* page = Doc().PageById(link);
-    const QString title = page ? page->title : "x Lost link!";
+    const QString title = page ? page->title : Lang::Get(Lang::Presentation, "x Lost link!");
     if (!g_PresentationHandCursor)
         Host().ShowToolTip(globalPosition, link ? title : QString());
     else if (link)
