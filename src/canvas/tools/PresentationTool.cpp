@@ -3,6 +3,7 @@
 #include "base/Lang.h"
 #include "base/Picture.h"
 #include "model/Caption.h"
+#include "widgets/platform/PixmapCursor.h"
 
 #include <QMouseEvent>
 
@@ -94,7 +95,7 @@ QCursor PresentationTool::LabelCursor(const QString& title) const
     painter.drawText(kText, kTextCentered,
                      painter.fontMetrics().elidedText(title, Qt::ElideRight, kText.width()));
     painter.end();
-    return QCursor(pixmap, kHotSpot.x(), kHotSpot.y());
+    return PixmapCursor(pixmap, kHotSpot);
 }
 
 } // namespace kanvix
