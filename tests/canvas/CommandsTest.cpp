@@ -1,6 +1,7 @@
 #include "CanvasFixture.h"
 #include "base/Files.h"
 #include "canvas/commands/AlignCommand.h"
+#include "canvas/commands/KindCommands.h"
 #include "canvas/commands/LivePreview.h"
 #include "canvas/commands/OrderCommands.h"
 #include "canvas/commands/PropertyCommands.h"
@@ -233,6 +234,17 @@ TEST_F(Commands, PropertiesPassOverElementsWithoutThem)
     Push<LinkCommand>(doc, QList{7});
     EXPECT_EQ(LinkCommand::Get(*first), QList{7});
     EXPECT_EQ(LinkCommand::Get(*second), QList<int>());
+
+    // A field of one kind, in a selection where that kind is not first.
+    const ObjectPtr shown = Add({10, 130, 200, 150}, KindId::Window);
+    const ObjectPtr hidden = Add({10, 300, 200, 150}, KindId::Window);
+    const auto minimizable = [&] { return QList{*WinMinCommand::Get(*shown), *WinMinCommand::Get(*hidden)}; };
+    dynamic_cast<Window&>(*shown).showMin = true;
+    Select({first, shown, rule, hidden});
+    Push<WinMinCommand>(doc, false);
+    EXPECT_EQ(minimizable(), QList({false, false}));
+    doc.Undo();
+    EXPECT_EQ(minimizable(), QList({true, false}));
 }
 
 TEST_F(Commands, ASliderDragIsOneStepFromTheValuesBeforeIt)

@@ -50,31 +50,19 @@ void ResizeCommand::Apply()
     }
 }
 
-XYWHCommand::XYWHCommand(MainDoc& doc, const QRectF& rect)
-    : PageCommand(doc, doc.SelectedObjects(), Effect::Refit), m_rect(rect)
+void Bounds::Set(Object& object, const QRectF& rect)
 {
+    object.autoResize = false;
+    object.SetRect(rect);
 }
 
-void XYWHCommand::Apply()
+QRectF XYWHCommand::NewValue(const QRectF& old) const
 {
-    for (const ObjectPtr& object : Objects()) {
-        const auto pick = [&](qreal (QRectF::*component)() const) {
-            const qreal wanted = (m_rect.*component)();
-            return wanted == kKeep ? (object->Rect().*component)() : wanted;
-        };
-        object->autoResize = false;
-        object->SetRect({pick(&QRectF::x), pick(&QRectF::y), pick(&QRectF::width), pick(&QRectF::height)});
-    }
-}
-
-AutoResizeCommand::AutoResizeCommand(MainDoc& doc) : PageCommand(doc, doc.SelectedObjects(), Effect::Refit) {}
-
-void AutoResizeCommand::Apply()
-{
-    for (const ObjectPtr& object : Objects()) {
-        object->autoResize = true;
-        object->AutoSize();
-    }
+    const QRectF& wanted = Given();
+    const auto pick = [&](qreal (QRectF::*component)() const) {
+        return (wanted.*component)() == kKeep ? (old.*component)() : (wanted.*component)();
+    };
+    return {pick(&QRectF::x), pick(&QRectF::y), pick(&QRectF::width), pick(&QRectF::height)};
 }
 
 } // namespace kanvix

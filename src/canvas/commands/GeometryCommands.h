@@ -2,7 +2,7 @@
 
 // The commands that change nothing but the rectangles and auto-resize flags of the selection.
 
-#include "canvas/commands/PageCommand.h"
+#include "canvas/commands/PropertyCommand.h"
 
 namespace kanvix {
 
@@ -41,29 +41,33 @@ private:
     const HandleDrag m_drag;
 };
 
+struct Bounds
+{
+    using Carrier = Object;
+    using Value = QRectF;
+
+    static QRectF Get(const Object& object) { return object.Rect(); }
+    static void Set(Object& object, const QRectF& rect);
+};
+
 /// Sets x, y, width and height, and switches auto-resize off.
-class XYWHCommand final : public PageCommand
+class XYWHCommand final : public PropertyCommand<Bounds, Effect::Refit>
 {
 public:
     /// A component with this value stays as each element has it.
     static constexpr qreal kKeep = -1;
 
-    XYWHCommand(MainDoc& doc, const QRectF& rect);
+    using PropertyCommand::PropertyCommand;
 
 private:
-    void Apply() override;
-
-    const QRectF m_rect;
+    QRectF NewValue(const QRectF& old) const override;
+    bool FitsItself(const Object& /*object*/) const override { return false; }
 };
 
 /// Switches auto-resize on and fits the elements.
-class AutoResizeCommand final : public PageCommand
+struct AutoResizeCommand final : FieldCommand<&Object::autoResize, Effect::Refit>
 {
-public:
-    explicit AutoResizeCommand(MainDoc& doc);
-
-private:
-    void Apply() override;
+    explicit AutoResizeCommand(MainDoc& doc) : PropertyCommand(doc, true) {}
 };
 
 } // namespace kanvix

@@ -36,6 +36,10 @@ public:
         return carrier ? std::optional<Value>(property.Get(*carrier)) : std::nullopt;
     }
 
+protected:
+    /// The value that the command was built with.
+    const Value& Given() const { return m_value; }
+
 private:
     static Carrier* CarrierOf(const ObjectPtr& object) { return dynamic_cast<Carrier*>(object.get()); }
 

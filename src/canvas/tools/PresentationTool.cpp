@@ -1,7 +1,9 @@
 #include "canvas/tools/PresentationTool.h"
 
+#include "base/Lang.h"
 #include "base/Picture.h"
 #include "model/Caption.h"
+#include "widgets/platform/PixmapCursor.h"
 
 #include <QMouseEvent>
 
@@ -63,7 +65,7 @@ void PresentationTool::Hover(int link, const QPoint& globalPosition)
     if (std::exchange(m_link, link) == link)
         return;
     const MainPage* page = Doc().PageById(link);
-    const QString title = page ? page->title : "x Lost link!";
+    const QString title = page ? page->title : Lang::Get(Lang::Presentation, "x Lost link!");
     if (!g_PresentationHandCursor)
         Host().ShowToolTip(globalPosition, link ? title : QString());
     else if (link)
@@ -93,7 +95,7 @@ QCursor PresentationTool::LabelCursor(const QString& title) const
     painter.drawText(kText, kTextCentered,
                      painter.fontMetrics().elidedText(title, Qt::ElideRight, kText.width()));
     painter.end();
-    return QCursor(pixmap, kHotSpot.x(), kHotSpot.y());
+    return PixmapCursor(pixmap, kHotSpot);
 }
 
 } // namespace kanvix

@@ -1,6 +1,7 @@
 #include "canvas/tools/Tool.h"
 
 #include "base/Picture.h"
+#include "widgets/platform/PixmapCursor.h"
 
 #include <QApplication>
 
@@ -8,7 +9,7 @@ namespace kanvix {
 
 QCursor Tool::PictureCursor(const QString& resource, const QPoint& hotSpot) const
 {
-    return QCursor(Picture(resource).Pixmap(m_host.PixelRatio()), hotSpot.x(), hotSpot.y());
+    return PixmapCursor(Picture(resource).Pixmap(m_host.PixelRatio()), hotSpot);
 }
 
 bool Tool::IsDrag(const QPointF& distance)
