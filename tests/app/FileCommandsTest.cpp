@@ -1,6 +1,7 @@
 #include "app/AppTest.h"
 #include "app/RecentFiles.h"
 #include "base/Files.h"
+#include "widgets/ProgressWindow.h"
 
 namespace kanvix::test {
 
@@ -104,6 +105,14 @@ TEST_F(Files, AForwardedPathWaitsForTheDialog)
     Press("Ctrl+O");
     EXPECT_TRUE(QTest::qWaitFor([this] { return Pages() == "[S]"; }));
     EXPECT_EQ(Recent(), QStringList{"sent"});
+
+    // A save or an open in progress lets events through while it reports.
+    {
+        const ProgressWindow saving(&*window, "Save");
+        window->Files().slot_ReceiveMessage(MakePackage("later", {"L"}));
+        EXPECT_FALSE(QTest::qWaitFor([this] { return Pages() == "[L]"; }, 300));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Pages() == "[L]"; }));
 }
 
 TEST_F(Files, ACaptionBeingTypedIsSavedAndAskedAbout)

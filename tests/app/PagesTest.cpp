@@ -4,6 +4,7 @@
 
 #include <QInputDialog>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace kanvix::test {
 
@@ -88,6 +89,15 @@ TEST_F(PageTabs, ARightClickRenamesThatPage)
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Tabs()->TabRects()[0].width(), Tabs()->fontMetrics().horizontalAdvance("A") + 42);
     EXPECT_EQ(Tabs()->TabRects()[2].width(), 150);
+}
+
+TEST_F(PageTabs, ATabNamesItsPageInPlainText)
+{
+    Doc().PageAt(3)->title = "<b>C</b>";
+    QTest::mouseMove(Tabs(), Tab(0));
+    QTest::mouseMove(Tabs(), Tab(2));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    EXPECT_TRUE(QToolTip::text().contains("3. &lt;b&gt;C&lt;/b&gt;")) << QToolTip::text().toStdString();
 }
 
 TEST_F(PageTabs, TheListReachesPagesWhoseTabsDoNotFit)

@@ -133,6 +133,11 @@ TEST_F(Navigation, ZoomToolKeepsItsTargetInView)
     view.SetZoom(0.6f);
     Drag({100, 100}, {120, 120});
     EXPECT_EQ(view.Zoom(), 0.2f);
+
+    // The whole page is in sight, so nothing is left to scroll.
+    Click({201, 101});
+    EXPECT_EQ(view.Zoom(), 0.2f);
+    EXPECT_EQ(Scrolled(), QPoint());
 }
 
 TEST_F(Presenting, AClickFollowsALinkAndADragPans)

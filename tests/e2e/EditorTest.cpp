@@ -40,6 +40,12 @@ TEST_F(Editor, TakesOverThePackageOfASecondStart)
 {
     ASSERT_TRUE(WritePackage(MainDoc(), TempPath("sub/Größe.KANVIX")));
     StartEditor();
+    // Only this user may hand over a package.
+    const QFileInfoList sockets = QDir(TempPath("TMPDIR")).entryInfoList(QDir::System);
+    ASSERT_EQ(sockets.size(), 1);
+    EXPECT_EQ(sockets[0].permissions()
+                  & ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     WaitForExit(Launch({}));
     WaitForExit(Launch({"other.kanvix", "Größe.KANVIX"}, TempPath("sub")));
     WaitForWindow("Größe - Talvenord Kanvix");
