@@ -135,7 +135,7 @@ QImage Picture::Render(const QSize& pixels) const
     if (!m_data)
         return {};
     if (!m_data->drawing)
-        return m_data->image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return SmoothScaled(m_data->image, pixels, Qt::IgnoreAspectRatio);
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull()) {
         image.fill(Qt::transparent);
@@ -214,6 +214,15 @@ QImage GrayImage(const QImage& image)
         });
     }
     return gray;
+}
+
+QImage SmoothScaled(const QImage& image, const QSize& size, Qt::AspectRatioMode mode)
+{
+    // Qt scales a picture of one bit or of a palette in its own format, which turns its colours into a
+    // black and white pattern.
+    const QImage::Format format =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    return image.convertToFormat(format).scaled(size, mode, Qt::SmoothTransformation);
 }
 
 } // namespace kanvix

@@ -49,5 +49,7 @@ QIcon PictureIcon(const QString& resource);
 QImage TintImage(const QImage& image, const QColor& color,
                  QPainter::CompositionMode mode = QPainter::CompositionMode_Screen);
 QImage GrayImage(const QImage& image);
+/// Shrinks or enlarges smoothly, whatever the image's format.
+QImage SmoothScaled(const QImage& image, const QSize& size, Qt::AspectRatioMode mode);
 
 } // namespace kanvix

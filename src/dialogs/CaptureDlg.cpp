@@ -135,8 +135,11 @@ void CaptureDlg::paintEvent(QPaintEvent*)
         painter.fillRect(outside, kShade);
 
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 2, Qt::DotLine));
-    painter.drawRect(m_selection);
+    // The dots run over a white line, so that the outline shows on a dark screen too.
+    for (const Qt::PenStyle style : {Qt::SolidLine, Qt::DotLine}) {
+        painter.setPen(QPen(style == Qt::SolidLine ? Qt::white : Qt::black, 2, style));
+        painter.drawRect(m_selection);
+    }
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
     painter.drawEllipse(m_selection.bottomRight(), kHandleRadius, kHandleRadius);

@@ -50,6 +50,8 @@ TEST(Picture, FilesLoadByContentAndTurnGrey)
     EXPECT_EQ(red.Grayed().Render({30, 20}).pixel(1, 1), qRgb(87, 87, 87));
     EXPECT_EQ(Picture(MakeFile("a.SVG", R"(<svg width="7" height="9"/>)")).Size(), QSize(7, 9));
     EXPECT_TRUE(Picture(MakeFile("broken.png", "no picture")).IsNull());
+    const Picture orange(MakeFile("mono.png", MonoPngBytes(QColor(255, 165, 0), {300, 200})));
+    EXPECT_EQ(orange.Render({30, 20}).pixel(1, 1), qRgb(255, 165, 0));
     EXPECT_TRUE(Picture(MakeFile("broken.svg", "no picture")).IsNull());
 }
 

@@ -81,4 +81,21 @@ TEST_F(CaptureDialog, TheCutoutHasTheScreensOwnUnshadedPixels)
     EXPECT_EQ(cutout.pixelColor(10, 10), QColor(Qt::white));
 }
 
+TEST(CaptureDlg, TheOutlineShowsOnADarkScreenAndOnALightOne)
+{
+    for (const QColor ground : {QColor(Qt::black), QColor(Qt::white)}) {
+        QPixmap picture(QGuiApplication::primaryScreen()->size());
+        picture.fill(ground);
+        CaptureDlg dialog(picture, nullptr);
+        dialog.show();
+        const QImage shown = dialog.grab().toImage();
+        const QRect selection = dialog.Selection();
+        QSet<QRgb> outline;
+        for (int x = selection.left() + 20; x < selection.right() - 20; ++x)
+            outline.insert(shown.pixel(x, selection.top()));
+        EXPECT_TRUE(outline.contains(qRgb(255, 255, 255)) && outline.contains(qRgb(0, 0, 0)))
+            << qPrintable(ground.name());
+    }
+}
+
 } // namespace kanvix::test

@@ -161,6 +161,17 @@ TEST_F(WebSearch, ThumbnailsKeepTheOrderOfTheReplyAndBadOnesAreSkipped)
               QList{QSize(100, 50)});
 }
 
+TEST_F(WebSearch, ThumbnailsOfFewColoursKeepThem)
+{
+    const QColor orange(255, 165, 0);
+    server.Serve(kClipArtSearch, {Feed({"/mono.png"})});
+    server.Serve("/mono.png", {MonoPngBytes(orange, {300, 200})});
+    Start();
+    ASSERT_EQ(Results(), QStringList{"/mono.png"});
+    const QIcon thumbnail = Model().index(0).data(Qt::DecorationRole).value<QIcon>();
+    EXPECT_EQ(thumbnail.pixmap(QSize(100, 67)).toImage().pixelColor(5, 5), orange);
+}
+
 TEST_F(WebSearch, ALongReplyIsFetchedToItsEnd)
 {
     QStringList paths;

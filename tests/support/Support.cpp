@@ -113,6 +113,16 @@ QByteArray PngBytes(const QColor& color, const QSize& size)
     return buffer.data();
 }
 
+QByteArray MonoPngBytes(const QColor& color, const QSize& size)
+{
+    QImage image(size, QImage::Format_Mono);
+    image.setColorTable({color.rgba(), qRgb(0, 0, 0)});
+    image.fill(0);
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
 bool RunProgram(const QString& program, const QStringList& arguments, const QString& folder,
                 QByteArray* output)
 {

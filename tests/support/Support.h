@@ -28,6 +28,8 @@ QString TempPath(const QString& name);
 QString MakeFile(const QString& name, const QByteArray& content);
 QByteArray ContentOf(const QString& path);
 QByteArray PngBytes(const QColor& color, const QSize& size = {8, 8});
+/// A picture of one bit a pixel, and so of two colours, as programs save a plain picture.
+QByteArray MonoPngBytes(const QColor& color, const QSize& size);
 
 /// Runs a program to its end; true when it exits with 0.
 bool RunProgram(const QString& program, const QStringList& arguments, const QString& folder = {},

@@ -1,5 +1,6 @@
 #include "dialogs/web/HttpImageThread.h"
 
+#include "base/Picture.h"
 #include "dialogs/web/HttpImageModel.h"
 
 namespace kanvix {
@@ -81,8 +82,7 @@ void HttpImageThread::Scale(const Thumbnail& thumbnail)
     m_worker.start([this, deliver, data = thumbnail.download->Data()] {
         QImage image = *HttpImage::Decode(data);
         if (!image.isNull())
-            image =
-                image.scaled(HttpImageModel::kThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            image = SmoothScaled(image, HttpImageModel::kThumbnailSize, Qt::KeepAspectRatio);
         QMetaObject::invokeMethod(
             this, [deliver, image] { deliver(image); }, Qt::QueuedConnection);
     });
