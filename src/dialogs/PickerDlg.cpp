@@ -3,6 +3,7 @@
 #include "base/Globals.h"
 #include "base/Picture.h"
 #include "widgets/PopupPlacement.h"
+#include "widgets/platform/PixmapCursor.h"
 #include "widgets/platform/ScreenGrab.h"
 
 #include <QMouseEvent>
@@ -27,8 +28,7 @@ PickerDlg::PickerDlg(const QPixmap& screenPicture, QWidget* parent)
 {
     CoverScreen(this, parent->screen());
     setMouseTracking(true);
-    setCursor(
-        QCursor(Picture(":/Property/Picker").Pixmap(devicePixelRatio()), kDropperTip.x(), kDropperTip.y()));
+    setCursor(PixmapCursor(Picture(":/Property/Picker").Pixmap(devicePixelRatio()), kDropperTip));
 
     connect(&m_timer, &QTimer::timeout, this, &PickerDlg::slot_timeout);
     m_timer.start(50);
