@@ -170,6 +170,9 @@ TEST_F(PropertyTest, BoundsAreRoundedAndOnlyChangesAreSent)
     auto& field = Control<QLineEdit>(panel, "Bounds:");
     Show<Object>(KindId::Canvas, [](Object& object) { object.SetRect({-3, 0, 12000, 1e30}); });
     EXPECT_EQ(field.text(), "0,0  9999,9999");
+    Show<Object>(KindId::PieChart, [](Object& object) { object.SetRect({9999, 9999, 9999, 9999}); });
+    // Shown whole: the frame, the padding and the line edit's own margin on either side.
+    EXPECT_GE(field.width(), field.fontMetrics().horizontalAdvance(field.displayText()) + 8);
     Show<Object>(KindId::Canvas, [](Object& object) { object.SetRect({12.5, 40.2, 100.6, 19.5}); });
     EXPECT_EQ(field.text(), "13,40  101,20");
 
