@@ -110,6 +110,19 @@ TEST_F(PropertyTest, ItsSizeDependsOnTheKindAloneAndIsKnownAtOnce)
     EXPECT_EQ(panel.size(), size);
 }
 
+TEST_F(PropertyTest, AWidePanelKeepsTheControlsOfALineTogether)
+{
+    Show({CreateObject(KindId::Button)});
+    panel.setFixedSize(panel.sizeHint() + QSize(200, 0));
+    QApplication::processEvents();
+    const QWidget& row = *panel.findChild<QWidget*>("Icon:");
+    auto line = row.findChildren<QWidget*>();
+    std::ranges::sort(line, {}, &QWidget::x);
+    ASSERT_EQ(line.size(), 4);
+    for (int i = 1; i < line.size(); ++i)
+        EXPECT_LE(line[i]->x() - line[i - 1]->geometry().right(), 8) << i;
+}
+
 TEST_F(PropertyTest, CombosListWhatTheElementOffers)
 {
     const auto& states = Control<QComboBox>(panel, "State:");
