@@ -43,7 +43,7 @@ void ItemWidget::slot_LoadItem(int category)
     clear();
     if (category == kCustomizeCategory) {
         for (const ObjectPtr& entry : m_library.Objects())
-            AddItem(LibraryIcon(*entry, devicePixelRatio()), entry->Name(), count());
+            AddItem(PaletteIcon(entry, devicePixelRatio()), entry->Name(), count());
     } else if (size_t(category) < PaletteCategories().size()) {
         for (const KindId kind : PaletteCategories()[category].kinds)
             AddItem(KindIcon(kind, devicePixelRatio()), KindName(kind), int(kind));

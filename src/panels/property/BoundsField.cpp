@@ -29,6 +29,19 @@ BoundsField::BoundsField(QWidget* parent) : QLineEdit(parent)
     connect(this, &QLineEdit::returnPressed, this, &BoundsField::slot_XYWH);
 }
 
+QSize BoundsField::sizeHint() const
+{
+    // The line edit's own hint is room for 17 x's and its margins.
+    constexpr int kHintedLetters = 17;
+    QSize hint = QLineEdit::sizeHint();
+    const int margins = hint.width() - kHintedLetters * fontMetrics().horizontalAdvance('x');
+    int text = 0;
+    for (const char* widest : {"9999,9999  9999,9999", "9___,9___  9___,9___"})
+        text = std::max(text, fontMetrics().horizontalAdvance(widest));
+    hint.setWidth(std::max(hint.width(), text + margins));
+    return hint;
+}
+
 void BoundsField::FillXYWH(const Object& object)
 {
     const QRectF& r = object.Rect();

@@ -16,6 +16,10 @@ public:
 
     void FillXYWH(const Object& object);
 
+    /// Wide enough for the largest bounds.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 signals:
     /// On Return. What the user has not changed is XYWHCommand::kKeep, except for a group.
     void signal_XYWH(const QRectF& rect);

@@ -17,13 +17,16 @@ using Controls = PropertySection::Controls;
 
 QHBoxLayout* BoxOf(const Controls& controls)
 {
+    constexpr int kGapWidth = 6;
     auto* box = new QHBoxLayout;
     box->setSpacing(1);
-    for (QWidget* control : controls) {
-        if (control)
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        if (QWidget* control = controls[i])
             box->addWidget(control, control->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding);
-        else
+        else if (i == 0 || i == controls.size() - 1)
             box->addStretch(1);
+        else
+            box->addSpacing(kGapWidth); // The docked panel is wide, and must not tear a row apart.
     }
     box->addStretch(0);
     return box;

@@ -47,7 +47,7 @@ public:
     template <class... Arguments>
     using Sender = std::function<void(Property&, Arguments...)>;
 
-    /// Room that grows with the panel.
+    /// Room that grows with the panel at either end of a line, and a small fixed room within it.
     static inline const Controls kGap{nullptr};
 
     explicit PropertySection(Property& panel);

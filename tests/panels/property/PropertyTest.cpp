@@ -110,6 +110,19 @@ TEST_F(PropertyTest, ItsSizeDependsOnTheKindAloneAndIsKnownAtOnce)
     EXPECT_EQ(panel.size(), size);
 }
 
+TEST_F(PropertyTest, AWidePanelKeepsTheControlsOfALineTogether)
+{
+    Show({CreateObject(KindId::Button)});
+    panel.setFixedSize(panel.sizeHint() + QSize(200, 0));
+    QApplication::processEvents();
+    const QWidget& row = *panel.findChild<QWidget*>("Icon:");
+    auto line = row.findChildren<QWidget*>();
+    std::ranges::sort(line, {}, &QWidget::x);
+    ASSERT_EQ(line.size(), 4);
+    for (int i = 1; i < line.size(); ++i)
+        EXPECT_LE(line[i]->x() - line[i - 1]->geometry().right(), 8) << i;
+}
+
 TEST_F(PropertyTest, CombosListWhatTheElementOffers)
 {
     const auto& states = Control<QComboBox>(panel, "State:");
@@ -170,6 +183,9 @@ TEST_F(PropertyTest, BoundsAreRoundedAndOnlyChangesAreSent)
     auto& field = Control<QLineEdit>(panel, "Bounds:");
     Show<Object>(KindId::Canvas, [](Object& object) { object.SetRect({-3, 0, 12000, 1e30}); });
     EXPECT_EQ(field.text(), "0,0  9999,9999");
+    Show<Object>(KindId::PieChart, [](Object& object) { object.SetRect({9999, 9999, 9999, 9999}); });
+    // Shown whole: the frame, the padding and the line edit's own margin on either side.
+    EXPECT_GE(field.width(), field.fontMetrics().horizontalAdvance(field.displayText()) + 8);
     Show<Object>(KindId::Canvas, [](Object& object) { object.SetRect({12.5, 40.2, 100.6, 19.5}); });
     EXPECT_EQ(field.text(), "13,40  101,20");
 
