@@ -17,6 +17,31 @@ namespace {
 
 constexpr QSize kCellSize(104, 120);
 
+/// Draws its picture when a view first asks for it: most of the palette is out of sight at the start.
+class PaletteItem final : public QListWidgetItem
+{
+public:
+    PaletteItem(const QString& text, int type, std::function<QPixmap()> draw)
+        : QListWidgetItem(text, nullptr, type), m_draw(std::move(draw))
+    {
+    }
+
+    QVariant data(int role) const override
+    {
+        if (role != Qt::DecorationRole)
+            return QListWidgetItem::data(role);
+        if (m_draw) {
+            m_picture = m_draw();
+            m_draw = nullptr;
+        }
+        return m_picture;
+    }
+
+private:
+    mutable std::function<QPixmap()> m_draw;
+    mutable QPixmap m_picture;
+};
+
 } // namespace
 
 ItemWidget::ItemWidget(CustomizeLibrary& library, QWidget* parent) : QListWidget(parent), m_library(library)
@@ -43,17 +68,16 @@ void ItemWidget::slot_LoadItem(int category)
     clear();
     if (category == kCustomizeCategory) {
         for (const ObjectPtr& entry : m_library.Objects())
-            AddItem(PaletteIcon(entry, devicePixelRatio()), entry->Name(), count());
+            AddItem(entry->Name(), count(), [=, this] { return PaletteIcon(entry, devicePixelRatio()); });
     } else if (size_t(category) < PaletteCategories().size()) {
         for (const KindId kind : PaletteCategories()[category].kinds)
-            AddItem(KindIcon(kind, devicePixelRatio()), KindName(kind), int(kind));
+            AddItem(KindName(kind), int(kind), [=, this] { return KindIcon(kind, devicePixelRatio()); });
     }
 }
 
-void ItemWidget::AddItem(const QPixmap& picture, const QString& text, int type)
+void ItemWidget::AddItem(const QString& text, int type, std::function<QPixmap()> draw)
 {
-    auto* item = new QListWidgetItem(text, nullptr, type);
-    item->setData(Qt::DecorationRole, picture);
+    auto* item = new PaletteItem(text, type, std::move(draw));
     item->setToolTip(PlainToolTip(text));
     item->setSizeHint(kCellSize);
     addItem(item);

@@ -4,6 +4,8 @@
 
 #include <QListWidget>
 
+#include <functional>
+
 namespace kanvix {
 
 class CustomizeLibrary;
@@ -34,7 +36,7 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
-    void AddItem(const QPixmap& picture, const QString& text, int type);
+    void AddItem(const QString& text, int type, std::function<QPixmap()> draw);
     void RefreshCustomizeItems();
     void RenameCustomize(int position);
 
