@@ -85,6 +85,24 @@ TEST(Sheets, PutEveryTextInItsPlace)
     EXPECT_GT(words["T3"].top(), words["P3"].bottom());
 }
 
+TEST(Sheets, TitleAPageBelowItAndWithinItsBorder)
+{
+    // A page higher than its cell, which it fills from top to bottom.
+    MainDoc doc;
+    SetPages(doc, {"Title"});
+    doc.PageAt(1)->objects = {MakeLabel("Top", {0, 0, 40, 14}), MakeLabel("Bottom", {0, 2000, 40, 14})};
+    const SheetRenderer sheets(doc, {.pageBorders = true, .pageTitles = true}, {});
+    const QString path = TempPath("titled.pdf");
+    ASSERT_TRUE(WritePdf(sheets, path));
+    const QHash<QString, QRectF> words = WordBoxesOfPdf(path);
+    EXPECT_LE(words["Bottom"].bottom(), words["Title"].top());
+
+    // Above the edge of the paper the lower border is the last row with ink, and the title ends above it.
+    const QImage preview = PreviewSheet(sheets, 1, {300, 450}, 1).toImage().copy(130, 200, 40, 210);
+    const int border = InkOf(preview).bottom();
+    EXPECT_LT(InkOf(preview.copy(0, 0, 40, border)).bottom(), border - 1);
+}
+
 TEST(Sheets, MoveWithTheMarginsEvenOffThePaper)
 {
     const auto headerLeft = [](qreal margin) {

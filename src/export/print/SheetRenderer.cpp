@@ -118,14 +118,19 @@ void SheetRenderer::DrawSheet(QPainter& painter, const QRectF& content, int shee
 void SheetRenderer::DrawPageCell(QPainter& painter, const QRectF& cell, int number) const
 {
     const MainPage* page = m_doc.PageAt(number);
+    const bool titled = page && m_options.pageTitles;
+    painter.setFont(SheetFont(kTitleFontSize));
+    // The title goes under the page, not over it, and inside the border.
+    const QRectF box = Inner(cell);
+    QRectF pageBox = cell;
+    if (titled)
+        pageBox.setBottom(box.bottom() - QFontMetricsF(painter.font()).height());
     if (page)
-        RenderFitted(painter, cell, page->objects, ImageExport::ContentRect(page->objects));
+        RenderFitted(painter, pageBox, page->objects, ImageExport::ContentRect(page->objects));
     if (m_options.pageBorders)
-        painter.drawRect(Inner(cell));
-    if (page && m_options.pageTitles) {
-        painter.setFont(SheetFont(kTitleFontSize));
-        painter.drawText(cell, int(Qt::AlignHCenter | Qt::AlignBottom) | Qt::TextSingleLine, page->title);
-    }
+        painter.drawRect(box);
+    if (titled)
+        painter.drawText(box, int(Qt::AlignHCenter | Qt::AlignBottom) | Qt::TextSingleLine, page->title);
 }
 
 void SheetRenderer::DrawNoteLines(QPainter& painter, const QRectF& area) const
