@@ -101,6 +101,16 @@ TEST(Sheets, TitleAPageBelowItAndWithinItsBorder)
     const QImage preview = PreviewSheet(sheets, 1, {300, 450}, 1).toImage().copy(130, 200, 40, 210);
     const int border = InkOf(preview).bottom();
     EXPECT_LT(InkOf(preview.copy(0, 0, 40, border)).bottom(), border - 1);
+
+    // A long title ends in its own cell.
+    doc.PageAt(1)->title = QString("Title ").repeated(50);
+    const SheetRenderer halves(
+        doc,
+        {.printWhat = SheetOptions::Thumbnails, .thumbnailSize = SheetOptions::Medium, .pageTitles = true},
+        {});
+    ASSERT_TRUE(WritePdf(halves, path));
+    const QRectF last = WordBoxesOfPdf(path).value("Title");
+    EXPECT_TRUE(last.isValid() && last.right() < 595 / 2) << last.right();
 }
 
 TEST(Sheets, MoveWithTheMarginsEvenOffThePaper)

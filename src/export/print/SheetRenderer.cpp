@@ -120,17 +120,20 @@ void SheetRenderer::DrawPageCell(QPainter& painter, const QRectF& cell, int numb
     const MainPage* page = m_doc.PageAt(number);
     const bool titled = page && m_options.pageTitles;
     painter.setFont(SheetFont(kTitleFontSize));
-    // The title goes under the page, not over it, and inside the border.
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    // The title goes under the page, not over it, and stays inside the border.
     const QRectF box = Inner(cell);
     QRectF pageBox = cell;
     if (titled)
-        pageBox.setBottom(box.bottom() - QFontMetricsF(painter.font()).height());
+        pageBox.setBottom(box.bottom() - metrics.height());
     if (page)
         RenderFitted(painter, pageBox, page->objects, ImageExport::ContentRect(page->objects));
     if (m_options.pageBorders)
         painter.drawRect(box);
-    if (titled)
-        painter.drawText(box, int(Qt::AlignHCenter | Qt::AlignBottom) | Qt::TextSingleLine, page->title);
+    if (titled) {
+        painter.drawText(box, int(Qt::AlignHCenter | Qt::AlignBottom) | Qt::TextSingleLine,
+                         metrics.elidedText(page->title, Qt::ElideRight, box.width()));
+    }
 }
 
 void SheetRenderer::DrawNoteLines(QPainter& painter, const QRectF& area) const
