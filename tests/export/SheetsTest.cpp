@@ -113,6 +113,19 @@ TEST(Sheets, TitleAPageBelowItAndWithinItsBorder)
     EXPECT_TRUE(last.isValid() && last.right() < 595 / 2) << last.right();
 }
 
+TEST(Sheets, ShortenTheTextsAtTheLeftToLeaveRoomForThoseAtTheRight)
+{
+    const QString path = Pdf(1, {.header = QString("Head ").repeated(60),
+                                 .footer = QString("Foot ").repeated(60),
+                                 .date = "Today",
+                                 .sheetNumbers = true});
+    const QHash<QString, QRectF> words = WordBoxesOfPdf(path);
+    for (const auto& [left, right] : {std::pair{"Head", "Today"}, {"Foot", "1"}}) {
+        ASSERT_TRUE(words.contains(left) && words.contains(right)) << left;
+        EXPECT_LT(words[left].right(), words[right].left()) << left;
+    }
+}
+
 TEST(Sheets, MoveWithTheMarginsEvenOffThePaper)
 {
     const auto headerLeft = [](qreal margin) {

@@ -150,18 +150,25 @@ void SheetRenderer::DrawNoteLines(QPainter& painter, const QRectF& area) const
 
 void SheetRenderer::DrawHeaderFooter(QPainter& painter, const QRectF& frame, int sheet) const
 {
-    const std::pair<Qt::Alignment, QString> corners[] = {
-        {Qt::AlignTop | Qt::AlignLeft, m_options.header},
-        {Qt::AlignTop | Qt::AlignRight, m_options.date},
-        {Qt::AlignBottom | Qt::AlignLeft, m_options.footer},
-        {Qt::AlignBottom | Qt::AlignRight, m_options.sheetNumbers ? QString::number(sheet) : QString()},
+    // Each edge has a text at its left and one at its right.
+    const std::tuple<Qt::Alignment, QString, QString> edges[] = {
+        {Qt::AlignTop, m_options.header, m_options.date},
+        {Qt::AlignBottom, m_options.footer, m_options.sheetNumbers ? QString::number(sheet) : QString()},
     };
     const QSizeF paper = m_paper.Size();
+    const QRectF area(QPointF(), paper);
     painter.save();
     MapOnto(painter, paper, frame, IsWide(paper));
     painter.setFont(SheetFont(kEdgeFontSize));
-    for (const auto& [corner, text] : corners)
-        painter.drawText(QRectF(QPointF(), paper), int(corner) | Qt::TextSingleLine, text);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    for (const auto& [edge, left, right] : edges) {
+        // The text at the right is short, and the one at the left makes room for it.
+        const QString rightText = metrics.elidedText(right, Qt::ElideRight, area.width());
+        const qreal room = area.width() - (right.isEmpty() ? 0 : metrics.horizontalAdvance(rightText + "  "));
+        painter.drawText(area, int(edge | Qt::AlignRight) | Qt::TextSingleLine, rightText);
+        painter.drawText(area, int(edge | Qt::AlignLeft) | Qt::TextSingleLine,
+                         metrics.elidedText(left, Qt::ElideRight, room));
+    }
     painter.restore();
 }
 
