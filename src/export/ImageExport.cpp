@@ -41,10 +41,7 @@ QString FitForFileName(QString title)
 
 QRectF ContentRect(const ObjectList& objects)
 {
-    QRectF area;
-    for (const ObjectPtr& object : objects)
-        area |= object->RepaintRect();
-    return area;
+    return RepaintRectOf(objects);
 }
 
 QRectF ContentRect(const MainPage& page)

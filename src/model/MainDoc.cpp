@@ -344,9 +344,7 @@ void MainDoc::RefreshEnteredGroups()
 
 void MainDoc::UpdateView(const ObjectList& objects) const
 {
-    QRectF area;
-    for (const ObjectPtr& object : objects)
-        area |= object->RepaintRect();
+    const QRectF area = RepaintRectOf(objects);
     if (m_view && !area.isNull())
         m_view->Repaint(ToPixels(area).toAlignedRect());
 }

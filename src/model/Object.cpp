@@ -185,6 +185,14 @@ QRectF BoundsOf(const ObjectList& objects)
     return bounds;
 }
 
+QRectF RepaintRectOf(const ObjectList& objects)
+{
+    QRectF area;
+    for (const ObjectPtr& object : objects)
+        area |= object->RepaintRect();
+    return area;
+}
+
 ObjectList CloneAll(const ObjectList& objects)
 {
     ObjectList clones;

@@ -168,6 +168,8 @@ using ObjectFixedV = ObjectRestricted<Qt::Vertical>;
 
 /// The union of the elements' bounding rectangles.
 QRectF BoundsOf(const ObjectList& objects);
+/// The union of the areas that the elements may paint into.
+QRectF RepaintRectOf(const ObjectList& objects);
 ObjectList CloneAll(const ObjectList& objects);
 
 } // namespace kanvix

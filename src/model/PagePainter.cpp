@@ -182,7 +182,10 @@ void RenderFitted(QPainter& painter, const QRectF& box, const ObjectList& object
         return;
     const qreal scale = std::min(box.width() / area.width(), box.height() / area.height());
     painter.save();
-    painter.setClipRect(box);
+    // Each element keeps to its own area. A clip around them all would be written out again for each of
+    // them, and swell a PDF file.
+    if (!area.contains(RepaintRectOf(objects)))
+        painter.setClipRect(box);
     painter.translate(box.center());
     painter.scale(scale, scale);
     painter.translate(-area.center());

@@ -83,10 +83,31 @@ TEST_F(Editor, PresentsFullScreenAndComesBack)
     Click(corner - QPoint(118, 20));
     Drag({100, 300}, {500, 300});
     WaitForPixel({300, 300}, Qt::red);
-    Click(corner - QPoint(90, 20));
+    const QPoint more = corner - QPoint(90, 20);
+    Click(more);
     Click(corner - QPoint(90, 265));
     Drag({100, 200}, {500, 200});
     WaitForPixel({300, 200}, Qt::blue);
+    EXPECT_NE(Screenshot().pixelColor(300, 206), Qt::blue);
+    // The widest pen.
+    Click(more);
+    Click(corner - QPoint(90, 83));
+    Drag({100, 250}, {500, 250});
+    WaitForPixel({300, 256}, Qt::blue);
+
+    // Without the pen, the same button offers the zoom.
+    const auto pageWidth = [this, kUnderTheBars] {
+        const QImage screen = Screenshot();
+        int width = 0;
+        for (int x = 0; x < screen.width(); ++x)
+            width += screen.pixelColor(x, kUnderTheBars.y()) == kPageColors[1];
+        return width;
+    };
+    Click(corner - QPoint(118, 20));
+    const int former = pageWidth();
+    Click(more);
+    Click(corner - QPoint(90, 208));
+    WaitUntil("a larger page", [&] { return pageWidth() > former * 21 / 20; });
 
     Keys("Escape");
     WaitUntil("the former size", [&] { return ActiveWindowSize() == maximized; });

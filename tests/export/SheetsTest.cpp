@@ -85,6 +85,47 @@ TEST(Sheets, PutEveryTextInItsPlace)
     EXPECT_GT(words["T3"].top(), words["P3"].bottom());
 }
 
+TEST(Sheets, TitleAPageBelowItAndWithinItsBorder)
+{
+    // A page higher than its cell, which it fills from top to bottom.
+    MainDoc doc;
+    SetPages(doc, {"Title"});
+    doc.PageAt(1)->objects = {MakeLabel("Top", {0, 0, 40, 14}), MakeLabel("Bottom", {0, 2000, 40, 14})};
+    const SheetRenderer sheets(doc, {.pageBorders = true, .pageTitles = true}, {});
+    const QString path = TempPath("titled.pdf");
+    ASSERT_TRUE(WritePdf(sheets, path));
+    const QHash<QString, QRectF> words = WordBoxesOfPdf(path);
+    EXPECT_LE(words["Bottom"].bottom(), words["Title"].top());
+
+    // Above the edge of the paper the lower border is the last row with ink, and the title ends above it.
+    const QImage preview = PreviewSheet(sheets, 1, {300, 450}, 1).toImage().copy(130, 200, 40, 210);
+    const int border = InkOf(preview).bottom();
+    EXPECT_LT(InkOf(preview.copy(0, 0, 40, border)).bottom(), border - 1);
+
+    // A long title ends in its own cell.
+    doc.PageAt(1)->title = QString("Title ").repeated(50);
+    const SheetRenderer halves(
+        doc,
+        {.printWhat = SheetOptions::Thumbnails, .thumbnailSize = SheetOptions::Medium, .pageTitles = true},
+        {});
+    ASSERT_TRUE(WritePdf(halves, path));
+    const QRectF last = WordBoxesOfPdf(path).value("Title");
+    EXPECT_TRUE(last.isValid() && last.right() < 595 / 2) << last.right();
+}
+
+TEST(Sheets, ShortenTheTextsAtTheLeftToLeaveRoomForThoseAtTheRight)
+{
+    const QString path = Pdf(1, {.header = QString("Head ").repeated(60),
+                                 .footer = QString("Foot ").repeated(60),
+                                 .date = "Today",
+                                 .sheetNumbers = true});
+    const QHash<QString, QRectF> words = WordBoxesOfPdf(path);
+    for (const auto& [left, right] : {std::pair{"Head", "Today"}, {"Foot", "1"}}) {
+        ASSERT_TRUE(words.contains(left) && words.contains(right)) << left;
+        EXPECT_LT(words[left].right(), words[right].left()) << left;
+    }
+}
+
 TEST(Sheets, MoveWithTheMarginsEvenOffThePaper)
 {
     const auto headerLeft = [](qreal margin) {

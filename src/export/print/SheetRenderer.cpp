@@ -118,13 +118,21 @@ void SheetRenderer::DrawSheet(QPainter& painter, const QRectF& content, int shee
 void SheetRenderer::DrawPageCell(QPainter& painter, const QRectF& cell, int number) const
 {
     const MainPage* page = m_doc.PageAt(number);
+    const bool titled = page && m_options.pageTitles;
+    painter.setFont(SheetFont(kTitleFontSize));
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    // The title goes under the page, not over it, and stays inside the border.
+    const QRectF box = Inner(cell);
+    QRectF pageBox = cell;
+    if (titled)
+        pageBox.setBottom(box.bottom() - metrics.height());
     if (page)
-        RenderFitted(painter, cell, page->objects, ImageExport::ContentRect(page->objects));
+        RenderFitted(painter, pageBox, page->objects, ImageExport::ContentRect(page->objects));
     if (m_options.pageBorders)
-        painter.drawRect(Inner(cell));
-    if (page && m_options.pageTitles) {
-        painter.setFont(SheetFont(kTitleFontSize));
-        painter.drawText(cell, int(Qt::AlignHCenter | Qt::AlignBottom) | Qt::TextSingleLine, page->title);
+        painter.drawRect(box);
+    if (titled) {
+        painter.drawText(box, int(Qt::AlignHCenter | Qt::AlignBottom) | Qt::TextSingleLine,
+                         metrics.elidedText(page->title, Qt::ElideRight, box.width()));
     }
 }
 
@@ -142,18 +150,25 @@ void SheetRenderer::DrawNoteLines(QPainter& painter, const QRectF& area) const
 
 void SheetRenderer::DrawHeaderFooter(QPainter& painter, const QRectF& frame, int sheet) const
 {
-    const std::pair<Qt::Alignment, QString> corners[] = {
-        {Qt::AlignTop | Qt::AlignLeft, m_options.header},
-        {Qt::AlignTop | Qt::AlignRight, m_options.date},
-        {Qt::AlignBottom | Qt::AlignLeft, m_options.footer},
-        {Qt::AlignBottom | Qt::AlignRight, m_options.sheetNumbers ? QString::number(sheet) : QString()},
+    // Each edge has a text at its left and one at its right.
+    const std::tuple<Qt::Alignment, QString, QString> edges[] = {
+        {Qt::AlignTop, m_options.header, m_options.date},
+        {Qt::AlignBottom, m_options.footer, m_options.sheetNumbers ? QString::number(sheet) : QString()},
     };
     const QSizeF paper = m_paper.Size();
+    const QRectF area(QPointF(), paper);
     painter.save();
     MapOnto(painter, paper, frame, IsWide(paper));
     painter.setFont(SheetFont(kEdgeFontSize));
-    for (const auto& [corner, text] : corners)
-        painter.drawText(QRectF(QPointF(), paper), int(corner) | Qt::TextSingleLine, text);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    for (const auto& [edge, left, right] : edges) {
+        // The text at the right is short, and the one at the left makes room for it.
+        const QString rightText = metrics.elidedText(right, Qt::ElideRight, area.width());
+        const qreal room = area.width() - (right.isEmpty() ? 0 : metrics.horizontalAdvance(rightText + "  "));
+        painter.drawText(area, int(edge | Qt::AlignRight) | Qt::TextSingleLine, rightText);
+        painter.drawText(area, int(edge | Qt::AlignLeft) | Qt::TextSingleLine,
+                         metrics.elidedText(left, Qt::ElideRight, room));
+    }
     painter.restore();
 }
 
