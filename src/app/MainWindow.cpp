@@ -143,8 +143,8 @@ void MainWindow::ConnectDock()
 
 void MainWindow::ConnectProperty()
 {
+    // The panel takes its place once, when the layout is restored: moving it costs a restyle of every row.
     CenterWidget* content = &m_dock->Content();
-    content->SetPropertyDocked(*m_property, true);
     connect(&m_properties, &PropertySlots::signal_PropertyDocked, content,
             [this, content](bool docked) { content->SetPropertyDocked(*m_property, docked); });
     connect(&content->Palette(), &ItemWidget::signal_Pressed, m_property, &QWidget::hide);

@@ -178,7 +178,10 @@ void PropertySlots::slot_Customize()
 
 void PropertySlots::RestoreLayout()
 {
-    SetFloating(INI::IntValue(kFloatProperty) != 0);
+    const bool floating = INI::IntValue(kFloatProperty) != 0;
+    SetFloating(floating);
+    if (!floating)
+        emit signal_PropertyDocked(true); // A panel starts docked, so SetFloating changed nothing.
     m_panel.locked = INI::IntValue(kLockProperty) != 0;
     if (m_panel.IsFloating() && m_panel.locked) {
         // At the edge opposite the dock. The first refresh pulls it into the window.

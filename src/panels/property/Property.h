@@ -123,6 +123,7 @@ private:
     };
 
     void InitUI();
+    void BuildRows();
     void FillRows();
     QRect PushpinRect() const { return {width() - 20, 4, 16, 16}; }
 
