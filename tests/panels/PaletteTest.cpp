@@ -62,38 +62,14 @@ TEST_F(Palette, ListsTheKindsByCategory)
     }
 }
 
-// Whether anything but white touches the outer pixels of the picture, where an element is cut off.
-bool IsCutOff(const QImage& picture)
+TEST_F(Palette, CentresSmallKindsAndCutsOffLargeOnes)
 {
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const bool edge = x < 2 || y < 2 || x >= image.width() - 2 || y >= image.height() - 2;
-            if (edge && image.pixel(x, y) != qRgb(255, 255, 255))
-                return true;
-        }
-    }
-    return false;
-}
-
-TEST_F(Palette, ShowsEveryElementWholeAndSmallOnesAtTheirSize)
-{
-    for (int id = 0; id < list.count(); ++id)
-        EXPECT_FALSE(IsCutOff(PictureAt(list, id))) << qPrintable(list.item(id)->text());
-
     const QRect slider = InkOf(PictureAt(list, int(KindId::SliderV)));
     EXPECT_LE((slider.center() - QPoint(49, 49)).manhattanLength(), 2);
-    EXPECT_NEAR(slider.height(), CreateObject(KindId::SliderV)->Rect().height(), 2);
-    // Wider than the picture, and shrunk to fill its width.
-    const QRect arrow = InkOf(PictureAt(list, int(KindId::Arrow)));
-    EXPECT_GT(arrow.width(), 80);
-    EXPECT_LT(arrow.height(), arrow.width());
-
-    const GroupPtr large = GroupOf({CreateObject(KindId::Browser), CreateObject(KindId::Button, {300, 300})});
-    library.Add(*large);
-    Click(content, "Customize");
-    EXPECT_FALSE(IsCutOff(PictureAt(list, 0)));
-    EXPECT_GT(InkOf(PictureAt(list, 0)).width(), 80);
+    const QRect bar = InkOf(PictureAt(list, int(KindId::Progress)));
+    EXPECT_NEAR(bar.left(), 5, 1);
+    EXPECT_NEAR(bar.top(), 40, 1);
+    EXPECT_EQ(bar.right(), 99);
 
     const QPixmap dragged = DragPicture(*CreateObject(KindId::Progress), 4, 2);
     EXPECT_EQ(dragged.deviceIndependentSize(), QSizeF(104, 24));

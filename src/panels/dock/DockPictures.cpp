@@ -31,30 +31,29 @@ QSize RoundedSize(const Object& object)
     return Bounded(object.Rect()).size().toSize();
 }
 
-} // namespace
-
-QPixmap PaletteIcon(const ObjectPtr& object, qreal pixelRatio)
+int IconInset(qreal length, int side)
 {
-    // Room around the element, and for the pen that strokes its outline.
-    constexpr int kMargin = 5;
-    constexpr qreal kPen = 1;
-    const QRectF area = Bounded(object->Rect()).adjusted(-kPen, -kPen, kPen, kPen);
-    const QSizeF room = kPaletteIconSize.shrunkBy({kMargin, kMargin, kMargin, kMargin});
-    // A small element keeps its size; a large one shrinks until all of it fits.
-    const qreal scale = std::min({1.0, room.width() / area.width(), room.height() / area.height()});
-    const QSizeF size = area.size() * scale;
-    const QPointF corner(int((kPaletteIconSize.width() - size.width()) / 2),
-                         int((kPaletteIconSize.height() - size.height()) / 2));
-
-    QPixmap icon = Canvas(kPaletteIconSize, Qt::white, pixelRatio);
-    QPainter painter(&icon);
-    RenderFitted(painter, QRectF(corner, size), {object}, area);
-    return icon;
+    constexpr int kCutOffInset = 5;
+    return length < side ? int((side - length) / 2) : kCutOffInset;
 }
+
+} // namespace
 
 QPixmap KindIcon(KindId kind, qreal pixelRatio)
 {
-    return PaletteIcon(CreateObject(kind), pixelRatio);
+    const ObjectPtr object = CreateObject(kind);
+    const QPoint offset(IconInset(object->Rect().width(), kPaletteIconSize.width()),
+                        IconInset(object->Rect().height(), kPaletteIconSize.height()));
+    QPixmap icon = Canvas(kPaletteIconSize, Qt::white, pixelRatio);
+    PaintObject(icon, *object, offset, QRectF({}, kPaletteIconSize));
+    return icon;
+}
+
+QPixmap LibraryIcon(const Object& entry, qreal pixelRatio)
+{
+    QPixmap icon = Canvas(kPaletteIconSize, Qt::white, pixelRatio);
+    PaintObject(icon, entry, {}, QRectF({}, RoundedSize(entry).boundedTo(kPaletteIconSize)));
+    return icon;
 }
 
 QPixmap DragPicture(const Object& object, int padding, qreal pixelRatio)

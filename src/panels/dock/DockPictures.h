@@ -10,9 +10,9 @@ namespace kanvix {
 
 inline constexpr QSize kPaletteIconSize(100, 100);
 
-/// A small element is centred at its true size, and a large one shrunk until it fits whole.
-QPixmap PaletteIcon(const ObjectPtr& object, qreal pixelRatio);
+/// Never scaled: a small element is centred, and a large one cut off.
 QPixmap KindIcon(KindId kind, qreal pixelRatio);
+QPixmap LibraryIcon(const Object& entry, qreal pixelRatio);
 
 /// The element at its true size, on a transparent ground that is larger by the padding.
 QPixmap DragPicture(const Object& object, int padding, qreal pixelRatio);

@@ -68,7 +68,7 @@ void ItemWidget::slot_LoadItem(int category)
     clear();
     if (category == kCustomizeCategory) {
         for (const ObjectPtr& entry : m_library.Objects())
-            AddItem(entry->Name(), count(), [=, this] { return PaletteIcon(entry, devicePixelRatio()); });
+            AddItem(entry->Name(), count(), [=, this] { return LibraryIcon(*entry, devicePixelRatio()); });
     } else if (size_t(category) < PaletteCategories().size()) {
         for (const KindId kind : PaletteCategories()[category].kinds)
             AddItem(KindName(kind), int(kind), [=, this] { return KindIcon(kind, devicePixelRatio()); });
