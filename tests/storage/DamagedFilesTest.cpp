@@ -293,8 +293,8 @@ TEST(DamagedFiles, OpenPaintAndSaveAgain)
         MainDoc third;
         ASSERT_EQ(OpenPackage(third, saved, false).errors, QStringList());
         ASSERT_EQ(FirstDifference(PagesXml(third), PagesXml(again)), "");
-        if ((number + 1) % 1000 == 0)
-            fprintf(stderr, "%d damaged files\n", number + 1 - first);
+        if (const int done = number + 1 - first; done % 1000 == 0)
+            fprintf(stderr, "%d damaged files\n", done);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "storage/Package.h"
 #include "support/Support.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -45,10 +46,15 @@ public:
     void Pause()
     {
         ::kill(pid_t(m_process.processId()), SIGSTOP);
+        // The signal takes effect once a system call under way has ended, as a kill would.
         QFile stat(QString("/proc/%1/stat").arg(m_process.processId()));
-        while (stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") T ")) {
+        for (QDeadlineTimer deadline(10'000); !deadline.hasExpired(); QThread::usleep(50)) {
+            if (!stat.open(QIODevice::ReadOnly))
+                break;
+            const QByteArray fields = stat.readAll();
             stat.close();
-            QThread::usleep(50);
+            if (const char state = fields.at(fields.lastIndexOf(") ") + 2); state == 'T' || state == 'Z')
+                break;
         }
     }
 
@@ -96,7 +102,7 @@ bool IsWhole(const QString& path)
 TEST(Package, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewPackage)
 {
     constexpr int kKills = 4;
-    constexpr int kPauses = 50;
+    constexpr int kPauses = 100;
     const QString path = TempPath("killed.kanvix");
     QRandomGenerator random(7);
     for (int kill = 0; kill < kKills; ++kill) {
