@@ -1,4 +1,5 @@
-// Damaged packages and page files are opened, painted and saved again. What that saves opens without a fault.
+// Damaged packages and page files are opened, edited, painted and saved again. What that saves opens without
+// a fault.
 //
 // KANVIX_DAMAGED_COUNT sets how many files a run tries, KANVIX_DAMAGED_FIRST the number of the first. Each
 // file follows from its number alone, so a failure at number n comes back with FIRST=n and COUNT=1.
@@ -195,6 +196,18 @@ void Paint(MainDoc& doc)
     doc.ClearSelection();
 }
 
+/// A copy of the current page, on which every element is fitted to its content and then stretched, as edits
+/// do.
+void EditACopy(MainDoc& doc)
+{
+    doc.ClonePage(doc.CurrentNumber(), doc.CurrentPage());
+    for (const ObjectPtr& object : doc.CurrentObjects()) {
+        object->AutoSize();
+        object->ResizeByHandle(BottomRightHandle, object->Rect().bottomRight() * 2);
+        object->Normalize();
+    }
+}
+
 QString PagesXml(const MainDoc& doc)
 {
     QString xml;
@@ -281,6 +294,7 @@ TEST(DamagedFiles, OpenPaintAndSaveAgain)
         const ReadOutcome outcome = form < 3            ? OpenPackage(doc, path, false)
                                     : random.bounded(2) ? ReadPageFile(doc, MakeFile("page.xml", page))
                                                         : ReadAsLibrary(doc, page, files.at("p.png"));
+        EditACopy(doc);
         Paint(doc);
         if (!outcome.read)
             continue;
