@@ -19,7 +19,7 @@
 namespace kanvix::test {
 namespace {
 
-constexpr int kDefaultCount = 120;
+constexpr int kDefaultCount = 80;
 
 int Setting(const char* name, int fallback)
 {

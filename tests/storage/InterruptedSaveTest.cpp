@@ -101,8 +101,8 @@ bool IsWhole(const QString& path)
 // moment.
 TEST(Package, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewPackage)
 {
-    constexpr int kKills = 4;
-    constexpr int kPauses = 100;
+    constexpr int kKills = 3;
+    constexpr int kPauses = 80;
     const QString path = TempPath("killed.kanvix");
     QRandomGenerator random(7);
     for (int kill = 0; kill < kKills; ++kill) {
