@@ -23,7 +23,8 @@ public:
     explicit Saver(const QString& package)
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(KANVIX_KEEP_SAVING, {package, TempPath("saver")});
+        m_process.start(KANVIX_KEEP_SAVING,
+                        {package, TempPath("saver"), QString::number(kPages), QString::number(kElements)});
     }
 
     ~Saver()

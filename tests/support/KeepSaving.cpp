@@ -1,4 +1,5 @@
-// Saves a document to a package again and again until it is killed. Usage: keep_saving PACKAGE DATA_FOLDER
+// Saves a document to a package again and again until it is killed.
+// Usage: keep_saving PACKAGE DATA_FOLDER PAGES ELEMENTS_PER_PAGE
 //
 // The pages of save n are all titled n, and n is printed once that save has succeeded.
 
@@ -19,19 +20,18 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     RegisterIdentity();
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3)
+    if (arguments.size() != 5)
         return 2;
     InitFolders(arguments[2]);
     LoadSettings();
 
-    // As the test expects.
-    constexpr int kPages = 8;
-    constexpr int kElements = 200;
+    const int pages = arguments[3].toInt();
+    const int elements = arguments[4].toInt();
     MainDoc doc;
-    for (int page = 0; page < kPages; ++page) {
+    for (int page = 0; page < pages; ++page) {
         if (page > 0)
             doc.NewPage();
-        for (int i = 0; i < kElements; ++i)
+        for (int i = 0; i < elements; ++i)
             doc.CurrentObjects().push_back(CreateObject(KindId(i % kElementKindCount), {i * 3.0, i * 2.0}));
     }
     for (int round = 0;; ++round) {
