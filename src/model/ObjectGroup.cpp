@@ -16,6 +16,12 @@ void ObjectGroup::AddObject(const ObjectPtr& object)
     Object::SetRect(Rect() | object->Rect());
 }
 
+void ObjectGroup::HoldMembers()
+{
+    for (const ObjectPtr& member : members)
+        Object::SetRect(Rect() | member->Rect());
+}
+
 void ObjectGroup::UpdateBounds()
 {
     if (members.empty())

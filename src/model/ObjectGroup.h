@@ -16,6 +16,9 @@ public:
 
     /// Appends a member and grows the group's rectangle around it.
     void AddObject(const ObjectPtr& object);
+    /// Grows the group's rectangle around the members, as AddObject() does around each. A file's members may
+    /// have grown since they were added.
+    void HoldMembers();
     /// Fits the group's rectangle to the members.
     void UpdateBounds();
 

@@ -100,6 +100,9 @@ void PageXmlReader::ReadObjects(ObjectGroup* parent)
             return false;
         return true;
     });
+    // A group was added to the one around it before its members had made it grow.
+    if (group)
+        group->HoldMembers();
 }
 
 void PageXmlReader::ReadObject(ObjectGroup* parent)

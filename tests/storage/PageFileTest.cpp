@@ -96,6 +96,17 @@ TEST(PageFile, Nesting)
         EXPECT_EQ(Outline(ReadList(content)), outline) << qPrintable(content);
 }
 
+TEST(PageFile, GroupsHoldTheirMembersAtAnyDepth)
+{
+    // The inner group is empty when it joins the outer one, and grows only with the label inside the element.
+    const ObjectList read =
+        ReadList(R"(<objects objectID="76"><objects objectID="76" x="1" y="1" width="2" height="2">)"
+                 R"(<object><object x="5" y="6" width="30" height="20"/></object></objects></objects>)");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0]->Rect(), QRectF(1, 1, 34, 25));
+    EXPECT_EQ(AsGroup(read[0])->members.at(0)->Rect(), QRectF(1, 1, 34, 25));
+}
+
 TEST(PageFile, OnlyPlainPictureNamesAreFetched)
 {
     MakeFile("secret.png", "secret");
