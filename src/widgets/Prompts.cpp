@@ -6,6 +6,7 @@
 #include "widgets/WaitCursor.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 
@@ -17,6 +18,21 @@ constexpr std::pair<QMessageBox::StandardButton, LangText> kButtonTexts[] = {
     {QMessageBox::Save, {Lang::MessageBox, "Save"}}, {QMessageBox::Discard, {Lang::MessageBox, "Discard"}},
     {QMessageBox::Yes, {Lang::MessageBox, "Yes"}},   {QMessageBox::No, {Lang::MessageBox, "No"}},
 };
+
+// A short message makes a box so narrow that the window manager cuts its title. The title bar's
+// font is not ours to know: the bold dialog font stands for it, with room for its buttons.
+void KeepTitleVisible(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont font = box.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 } // namespace
 
@@ -33,6 +49,7 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
         if (QAbstractButton* button = box.button(role))
             button->setText(buttonText.Translated());
     }
+    KeepTitleVisible(box);
     const WaitCursor arrow(Qt::ArrowCursor); // The caller may be showing the hourglass.
     return QMessageBox::StandardButton(box.exec());
 }

@@ -46,6 +46,20 @@ TEST(Prompts, FileNamesAreNotReadAsHtml)
     ShowFileError(nullptr, "<b>name</b>");
 }
 
+// A title bar holds an icon and three buttons, each about a line high, beside a bold title.
+TEST(Prompts, AShortMessageLeavesRoomForTheWholeTitle)
+{
+    ModalUser user;
+    user.Expect<QMessageBox>([](QMessageBox& box) {
+        QFont bold = box.font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        EXPECT_GE(box.width(), metrics.horizontalAdvance(box.windowTitle()) + 4 * metrics.height());
+        box.accept();
+    });
+    ShowMessage(nullptr, QMessageBox::Information, "Done.");
+}
+
 TEST(FileDialogs, TheOverwriteQuestionIsAboutTheFinalName)
 {
     MakeFile("taken.xml", "x");
