@@ -123,7 +123,6 @@ private:
     };
 
     void InitUI();
-    void BuildRows();
     void FillRows();
     QRect PushpinRect() const { return {width() - 20, 4, 16, 16}; }
 
