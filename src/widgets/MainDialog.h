@@ -17,6 +17,9 @@ public:
 protected:
     /// OK and Cancel with these texts, connected to accept() and reject(), for a layout to adopt.
     QDialogButtonBox* MakeButtonBox(const QString& okText, const QString& cancelText);
+    /// Fixes the dialog to the size of its content. Where the screen cannot hold that, the content scrolls
+    /// in a dialog as large as the screen allows.
+    void SetFixedContent(QWidget* content);
 };
 
 } // namespace kanvix

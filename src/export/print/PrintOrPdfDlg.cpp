@@ -34,12 +34,13 @@ PrintOrPdfDlg::PrintOrPdfDlg(bool pdf, const MainDoc& doc, QWidget* parent)
 {
     setWindowTitle(pdf ? Lang::Get(Lang::Print, "Export to PDF") : Lang::Get(Lang::Print, "Print"));
     const SheetOptions options = SheetOptions::Load();
-    auto* grid = new QGridLayout(this);
+    auto* content = new QWidget;
+    auto* grid = new QGridLayout(content);
     CreatePrintWhat(*grid);
     CreateTabs(*grid, options);
     CreatePreview(*grid);
     grid->addWidget(MakeButtonBox(Lang::Get(Lang::Print, "OK"), Lang::Get(Lang::Print, "Cancel")), 3, 4);
-    setFixedSize(sizeHint()); // While the thumbnail size is still shown.
+    SetFixedContent(content); // While the thumbnail size is still shown.
 
     m_printWhatList->setCurrentRow(options.printWhat);
     connect(m_printWhatList, &QListWidget::currentRowChanged, this, &PrintOrPdfDlg::slot_ChangePage);
