@@ -124,11 +124,37 @@ void Desktop::Click(const QPoint& point, int button)
 
 void Desktop::Drag(const QPoint& from, const QPoint& to)
 {
+    PressAndMove(from, to);
+    Xdotool({"mouseup", "1"});
+}
+
+void Desktop::DragAndDrop(const QPoint& from, const QPoint& to)
+{
+    // The picture of a drag has a window of its own, which closes when the drop is done.
+    const auto windows = [this] {
+        return Xdotool({"search", "--onlyvisible", "--class", "kanvix"})
+            .split('\n', Qt::SkipEmptyParts)
+            .size();
+    };
+    const qsizetype before = windows();
+    PressAndMove(from, to);
+    // A busy program gets the moves as one, and a view starts its drag only at the second move it sees.
+    WaitUntil("the picture of the drag", [&] {
+        if (windows() > before)
+            return true;
+        Xdotool(MoveTo(to + QPoint(1, 0)) + MoveTo(to));
+        return false;
+    });
+    Xdotool({"mouseup", "1"});
+    WaitUntil("the drop", [&] { return windows() == before; });
+}
+
+void Desktop::PressAndMove(const QPoint& from, const QPoint& to)
+{
     constexpr int kSteps = 10;
     Xdotool(MoveTo(from) + QStringList{"mousedown", "1"});
     for (int step = 1; step <= kSteps; ++step)
         Xdotool(MoveTo(from + (to - from) * step / kSteps));
-    Xdotool({"mouseup", "1"});
 }
 
 void Desktop::WaitUntil(const QString& what, const std::function<bool()>& condition)

@@ -35,6 +35,9 @@ protected:
     /// Points are on the screen.
     void Click(const QPoint& point, int button = 1);
     void Drag(const QPoint& from, const QPoint& to);
+    /// A drag that the program carries out with a picture under the pointer, as between widgets: returns
+    /// when the drop is done.
+    void DragAndDrop(const QPoint& from, const QPoint& to);
     QString Xdotool(const QStringList& arguments);
 
     void WaitUntil(const QString& what, const std::function<bool()>& condition);
@@ -51,6 +54,8 @@ protected:
     QString SaveAs(const QString& name);
 
 private:
+    void PressAndMove(const QPoint& from, const QPoint& to);
+
     QProcessEnvironment m_environment;
     /// In the order of their start.
     std::vector<std::unique_ptr<QProcess>> m_processes;

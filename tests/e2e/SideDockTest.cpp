@@ -14,11 +14,11 @@ TEST_F(SideDock, ADragFromThePalettePlacesTheElementWhereItsPictureWas)
     for (const QPoint& drop : drops) {
         const QPoint inside = drop + QPoint(80, 80);
         const QColor paper = Screenshot().pixelColor(inside);
-        Drag(kThirdItem, drop);
+        DragAndDrop(kThirdItem, drop);
         WaitUntil("the dropped chart", [&] { return Screenshot().pixelColor(inside) != paper; });
     }
     // Neither of these adds anything.
-    Drag(kThirdItem, kThirdItem + QPoint(-100, 200));
+    DragAndDrop(kThirdItem, kThirdItem + QPoint(-100, 200));
     Xdotool({"click", "--repeat", "2", "1"});
     const QString path = SaveAs("plan");
     Keys("ctrl+q");
@@ -40,7 +40,7 @@ TEST_F(SideDock, ADragInThePageBrowserMovesThePage)
     const auto card = [](int index) { return QPoint(112 + 224 * index, 205); };
     Keys("F2");
     WaitForPixel(card(2), kPageColors[2]);
-    Drag(card(0), card(2));
+    DragAndDrop(card(0), card(2));
     WaitForPixel(card(0), kPageColors[1]);
     WaitForPixel(card(1), kPageColors[2]);
 }
