@@ -128,25 +128,25 @@ void Desktop::Drag(const QPoint& from, const QPoint& to)
     Xdotool({"mouseup", "1"});
 }
 
+qsizetype Desktop::ProgramWindows()
+{
+    return Xdotool({"search", "--onlyvisible", "--class", "kanvix"}).split('\n', Qt::SkipEmptyParts).size();
+}
+
 void Desktop::DragAndDrop(const QPoint& from, const QPoint& to)
 {
     // The picture of a drag has a window of its own, which closes when the drop is done.
-    const auto windows = [this] {
-        return Xdotool({"search", "--onlyvisible", "--class", "kanvix"})
-            .split('\n', Qt::SkipEmptyParts)
-            .size();
-    };
-    const qsizetype before = windows();
+    const qsizetype before = ProgramWindows();
     PressAndMove(from, to);
     // A busy program gets the moves as one, and a view starts its drag only at the second move it sees.
     WaitUntil("the picture of the drag", [&] {
-        if (windows() > before)
+        if (ProgramWindows() > before)
             return true;
         Xdotool(MoveTo(to + QPoint(1, 0)) + MoveTo(to));
         return false;
     });
     Xdotool({"mouseup", "1"});
-    WaitUntil("the drop", [&] { return windows() == before; });
+    WaitUntil("the drop", [&] { return ProgramWindows() == before; });
 }
 
 void Desktop::PressAndMove(const QPoint& from, const QPoint& to)
@@ -199,6 +199,8 @@ void Desktop::QuickAdd(const QString& name)
     Keys("plus");
     Type(name);
     Keys("Return");
+    // A click while the list of names is still open would only close it.
+    WaitUntil("the list of names to close", [this] { return ProgramWindows() == 1; });
     Click({kScreen.width() / 2, kScreen.height() - 50});
 }
 

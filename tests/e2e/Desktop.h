@@ -47,6 +47,8 @@ protected:
     QImage Screenshot() const;
     /// Of the window that has the focus, without its frame.
     QSize ActiveWindowSize();
+    /// How many of the program's windows can be seen, the main window, dialogs, menus and lists among them.
+    qsizetype ProgramWindows();
 
     /// Adds an element of that kind by the quick-add box, and gives the keys back to the canvas.
     void QuickAdd(const QString& name);

@@ -112,7 +112,7 @@ TEST_F(Editor, PresentsFullScreenAndComesBack)
     Keys("Escape");
     WaitUntil("the former size", [&] { return ActiveWindowSize() == maximized; });
     WaitForPixel({300, 300}, kPageColors[1]);
-    EXPECT_NE(Screenshot().pixelColor(kUnderTheBars), kPageColors[1]);
+    WaitUntil("the bars again", [&] { return Screenshot().pixelColor(kUnderTheBars) != kPageColors[1]; });
     Keys("Next");
     WaitForPixel({300, 300}, kPageColors[2]);
 }
