@@ -191,6 +191,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 void MainWindow::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), g_UIColorSet.uiColor4);
+    // What the first frame does not show waits for it, so that the window comes up at once.
+    if (!std::exchange(m_painted, true))
+        QTimer::singleShot(0, m_property, &Property::BuildRows);
 }
 
 } // namespace kanvix

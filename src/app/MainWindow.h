@@ -79,6 +79,7 @@ private:
     PropertySlots m_properties{m_workspace, *m_property, m_library};
     LayoutCommands m_layout;
     PresentationCommands m_presentation{m_workspace, m_layout};
+    bool m_painted = false;
 };
 
 } // namespace kanvix

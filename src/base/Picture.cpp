@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPaintEngine>
 #include <QScreen>
@@ -180,14 +181,60 @@ QImage Picture::Cached(const QSize& pixels, const QColor& tint) const
     return image;
 }
 
+namespace {
+
+// Reads its picture when it is first drawn: most of the program's icons are in menus that may never open.
+class PictureIconEngine final : public QIconEngine
+{
+public:
+    explicit PictureIconEngine(const QString& resource) : m_resource(resource) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, 1, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return m_icon ? m_icon->isNull() : !QFile::exists(m_resource); }
+    QString key() const override { return "kanvix.picture"; }
+    QIconEngine* clone() const override { return new PictureIconEngine(*this); }
+
+private:
+    const QIcon& Icon()
+    {
+        if (!m_icon) {
+            m_icon.emplace(QPixmap(m_resource, "PNG"));
+            for (const QScreen* screen : QGuiApplication::screens()) {
+                if (screen->devicePixelRatio() > 1)
+                    m_icon->addPixmap(Picture(m_resource).Pixmap(screen->devicePixelRatio()));
+            }
+        }
+        return *m_icon;
+    }
+
+    QString m_resource;
+    std::optional<QIcon> m_icon;
+};
+
+} // namespace
+
 QIcon PictureIcon(const QString& resource)
 {
-    QIcon icon(QPixmap(resource, "PNG"));
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->devicePixelRatio() > 1)
-            icon.addPixmap(Picture(resource).Pixmap(screen->devicePixelRatio()));
-    }
-    return icon;
+    return QIcon(new PictureIconEngine(resource));
 }
 
 QImage TintImage(const QImage& image, const QColor& color, QPainter::CompositionMode mode)

@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace kanvix {
 namespace {
@@ -87,6 +88,17 @@ void ItemWidget::RefreshCustomizeItems()
 {
     if (m_category == kCustomizeCategory)
         slot_LoadItem(m_category);
+}
+
+void ItemWidget::paintEvent(QPaintEvent* event)
+{
+    // The pictures take longer to draw than the rest of the window: its first frame shows the list without
+    // them.
+    if (std::exchange(m_firstFrame, false)) {
+        QTimer::singleShot(0, viewport(), qOverload<>(&QWidget::update));
+        return;
+    }
+    QListWidget::paintEvent(event);
 }
 
 void ItemWidget::mousePressEvent(QMouseEvent* event)

@@ -31,6 +31,7 @@ signals:
     void signal_Pressed();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
@@ -42,6 +43,7 @@ private:
 
     CustomizeLibrary& m_library;
     int m_category = kAllCategory;
+    bool m_firstFrame = true;
 };
 
 } // namespace kanvix

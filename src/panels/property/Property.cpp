@@ -86,6 +86,13 @@ void Property::InitUI()
     int line = 0;
     for (QWidget* strip : QList<QWidget*>{m_title, m_actions, m_align})
         m_grid->addWidget(strip, line++, 0, 1, 2, Qt::AlignHCenter);
+}
+
+void Property::BuildRows()
+{
+    if (!m_rows.empty())
+        return;
+    int line = m_grid->rowCount();
     for (const PropertyRow& spec : PropertyRows()) {
         const Row row{spec, new Label_Right({}, this), new PropertySection(*this)};
         row.section->setObjectName(spec.caption.key);
@@ -94,6 +101,7 @@ void Property::InitUI()
         m_grid->addWidget(row.section, line++, 1);
         m_rows.push_back(row);
     }
+    slot_UpdateLang();
 }
 
 void Property::slot_UpdateLang()
@@ -110,6 +118,7 @@ void Property::slot_UpdateLang()
 void Property::SetObjects(const ObjectList& objects)
 {
     Q_ASSERT(!objects.empty());
+    BuildRows();
     m_shown = objects.front();
     m_shownRows = RowsOf(objects);
     m_title->setText(m_title->fontMetrics().elidedText(TitleOf(objects), Qt::ElideRight, kMaxTitleWidth));

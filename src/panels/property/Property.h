@@ -33,6 +33,9 @@ public:
     /// Moves the floating panel back into the main window.
     void KeepInParent();
 
+    /// The rows are many, and the panel stays hidden until something is selected: they can be built when the
+    /// program has time, or else at the first selection.
+    void BuildRows();
     /// Shows the title and the rows for a selection, with the values of its first element.
     void SetObjects(const ObjectList& objects);
 

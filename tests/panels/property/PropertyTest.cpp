@@ -125,8 +125,8 @@ TEST_F(PropertyTest, AWidePanelKeepsTheControlsOfALineTogether)
 
 TEST_F(PropertyTest, CombosListWhatTheElementOffers)
 {
-    const auto& states = Control<QComboBox>(panel, "State:");
     Show<State>(KindId::CheckBox, [](State& box) { box.state = State::Disabled; });
+    const auto& states = Control<QComboBox>(panel, "State:");
     EXPECT_EQ(states.count(), 4);
     EXPECT_EQ(states.currentText(), "Disabled");
     Show<State>(KindId::TextInput, [](State& input) { input.state = State::DisabledAndSelected; });
@@ -147,8 +147,8 @@ TEST_F(PropertyTest, CombosListWhatTheElementOffers)
 
 TEST_F(PropertyTest, ThePenSliderHasTheRangeOfTheKind)
 {
-    const auto& slider = Control<QSlider>(panel, "Width:");
     Show({CreateObject(KindId::Arrow)});
+    const auto& slider = Control<QSlider>(panel, "Width:");
     EXPECT_EQ(std::pair(slider.minimum(), slider.maximum()), std::pair(2, 5));
     Show<PenWidth>(KindId::Shape, [](PenWidth& pen) { pen.penWidth = 7; });
     EXPECT_EQ(slider.minimum(), 1);
@@ -180,8 +180,8 @@ TEST_F(PropertyTest, OnlyADragOfTheHandleEdits)
 TEST_F(PropertyTest, BoundsAreRoundedAndOnlyChangesAreSent)
 {
     QSignalSpy sent(&panel, &Property::signal_XYWH);
-    auto& field = Control<QLineEdit>(panel, "Bounds:");
     Show<Object>(KindId::Canvas, [](Object& object) { object.SetRect({-3, 0, 12000, 1e30}); });
+    auto& field = Control<QLineEdit>(panel, "Bounds:");
     EXPECT_EQ(field.text(), "0,0  9999,9999");
     Show<Object>(KindId::PieChart, [](Object& object) { object.SetRect({9999, 9999, 9999, 9999}); });
     // Shown whole: the frame, the padding and the line edit's own margin on either side.
