@@ -6,6 +6,7 @@
 #include "dialogs/SearchField.h"
 #include "dialogs/web/OpenClipArtFrame.h"
 #include "widgets/PopupPlacement.h"
+#include "widgets/ProgressWindow.h"
 #include "widgets/Prompts.h"
 
 #include <QBoxLayout>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QProgressDialog>
 #include <QPushButton>
 
 namespace kanvix {
@@ -29,7 +29,8 @@ ImageDlg::ImageDlg(QWidget* parent, std::chrono::milliseconds timeout)
                   .ok = {Lang::Image, "OK"},
                   .cancel = {Lang::Image, "Cancel"},
                   .searchPicture = ":/Res/Web",
-                  .fileFilter = "Image Files (*.bmp *.gif *.jpg *.jpeg *.png *.svg)"},
+                  .fileFilter = "Image Files (*.bmp *.gif *.jpg *.jpeg *.png *.svg)",
+                  .cellHeight = 84},
                  {}, parent),
       m_timeout(timeout), m_search(m_model, timeout), m_source(new QComboBox),
       m_sizeButton(new QPushButton("...")), m_searchButton(new QPushButton), m_results(new QListView)
@@ -131,10 +132,7 @@ bool ImageDlg::Download(int row)
 std::optional<Result<QImage>> ImageDlg::Fetch(const QUrl& url)
 {
     enum Step { Started, Waiting, Received, Finished };
-    QProgressDialog progress(Lang::Get(Lang::MessageBox, "Save"), Lang::Get(Lang::MessageBox, "Cancel"),
-                             Started, Finished, this);
-    progress.setWindowTitle(AppTitle());
-    progress.setWindowModality(Qt::WindowModal);
+    SaveProgress progress(this, Finished);
     progress.setValue(Waiting);
 
     std::optional<Result<QImage>> picture;

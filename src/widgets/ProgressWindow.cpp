@@ -1,6 +1,7 @@
 #include "widgets/ProgressWindow.h"
 
 #include "base/Identity.h"
+#include "base/Lang.h"
 
 #include <QCoreApplication>
 
@@ -20,6 +21,14 @@ void ProgressWindow::Report(int done, int total)
     setMaximum(total);
     setValue(done);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+}
+
+SaveProgress::SaveProgress(QWidget* parent, int lastStep)
+    : QProgressDialog(Lang::Get(Lang::MessageBox, "Save"), Lang::Get(Lang::MessageBox, "Cancel"), 0, lastStep,
+                      parent)
+{
+    setWindowTitle(AppTitle());
+    setWindowModality(Qt::WindowModal);
 }
 
 } // namespace kanvix

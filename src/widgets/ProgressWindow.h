@@ -17,4 +17,12 @@ public:
     ProgressHandler Handler() { return std::bind_front(&ProgressWindow::Report, this); }
 };
 
+/// The steps of saving a picture that the user is waiting for, from 0 to the given last one. Window-modal, so
+/// each new value lets the program answer; the cancel button closes it and nothing more.
+class SaveProgress : public QProgressDialog
+{
+public:
+    SaveProgress(QWidget* parent, int lastStep);
+};
+
 } // namespace kanvix

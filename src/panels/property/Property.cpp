@@ -11,6 +11,7 @@
 #include "panels/property/PropertyRows.h"
 #include "panels/property/PropertySection.h"
 #include "panels/property/SectionWidgets.h"
+#include "widgets/ProgressWindow.h"
 #include "widgets/Prompts.h"
 #include "widgets/WaitCursor.h"
 #include "widgets/platform/ScreenGrab.h"
@@ -52,10 +53,18 @@ QString TitleOf(const ObjectList& objects)
                                   IsOneKind(objects) ? objects.front()->Name() : "Objects");
 }
 
-Status SaveCapture(const QImage& image, const QString& path)
+Status SaveCapture(const CaptureDlg& dialog, const QString& path, QWidget* parent)
 {
+    enum Step { Started, Cut, Saved };
     const WaitCursor wait;
-    return WriteImage(path, image, "PNG");
+    SaveProgress progress(parent, Saved);
+    progress.show();
+    progress.setValue(Started);
+    const QImage cutout = dialog.Cutout();
+    progress.setValue(Cut);
+    const Status saved = WriteImage(path, cutout, "PNG");
+    progress.setValue(Saved);
+    return saved;
 }
 
 } // namespace
@@ -255,7 +264,7 @@ void Property::slot_CaptureStart(bool hiddenWhileCutting, const std::function<vo
     m_mainWindow->show();
 
     const QString path = g_UnzipDir + "capture.png";
-    if (cut && Succeeded(m_mainWindow, SaveCapture(dialog.Cutout(), path)))
+    if (cut && Succeeded(m_mainWindow, SaveCapture(dialog, path, this)))
         use(path);
 }
 
