@@ -384,5 +384,16 @@ TEST_F(PropertySlotsTest, DockedItStaysDuringGesturesAndIsSoInTheNextRun)
     EXPECT_FALSE(Find<Property>()->isVisible());
 }
 
+TEST_F(PropertySlotsTest, ABrowserHidesTheDockedPanelWhileTheHandIsHeld)
+{
+    Menus().act_FixedProperty->trigger();
+    Add(KindId::Label);
+    ASSERT_TRUE(panel.isVisible());
+    View().slot_EnableDragTool();
+    ASSERT_EQ(View().CurrentTool(), ToolId::Hand);
+    Find<DockWidget>()->slot_SideChange(SideMode::PageBrowser);
+    EXPECT_FALSE(panel.isVisible());
+}
+
 } // namespace
 } // namespace kanvix::test

@@ -215,10 +215,11 @@ void PropertySlots::UpdateProperty(bool hide)
             m_panel.hide();
         return;
     }
-    if (m_view.CurrentTool() != ToolId::Select)
-        return;
+    // A browser that replaces the canvas hides the panel whatever the tool.
     if (m_doc.SelectedObjects().empty() || g_SideMode > SideMode::Objects)
         return m_panel.hide();
+    if (m_view.CurrentTool() != ToolId::Select)
+        return;
 
     m_panel.SetObjects(m_doc.SelectedObjects());
     m_panel.raise();
