@@ -71,7 +71,10 @@ MainWindow::MainWindow()
     m_layout.RestoreLayout();
     m_properties.RestoreLayout();
     m_doc.LoadGrid();
-    Succeeded(this, m_library.LoadCustomizeLibrary());
+    // The start goes on with whatever the library holds: a damaged file stays as it is until the library
+    // changes.
+    if (const Status loaded = m_library.LoadCustomizeLibrary(); !loaded)
+        qWarning("Parse error: %s", qPrintable(loaded.Error()));
 }
 
 MainWindow::~MainWindow()

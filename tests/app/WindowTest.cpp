@@ -123,6 +123,14 @@ TEST_F(Shell, StartsWithDefaultsFromDamagedSettings)
     EXPECT_EQ(Doc().gridStepY, 12);
     EXPECT_EQ(g_UIColor, Theme::Black);
     EXPECT_TRUE(Find<ToolBarObject>()->isVisible());
+
+    // A damaged library asks nothing: the user would meet it at every start.
+    const ModalUser user;
+    Start([] {
+        ASSERT_TRUE(QDir().mkpath(g_DataDir + "/customize"));
+        ASSERT_TRUE(WriteFile(g_DataDir + "/customize/Customize.xml", "<objects><"));
+    });
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(Shell, APresentationIsUndoneHoweverItEnds)
