@@ -34,7 +34,8 @@ IconDlg::IconDlg(QWidget* parent, const QString& path, int iconSize)
                   .ok = {Lang::Icon, "OK"},
                   .cancel = {Lang::Icon, "Cancel"},
                   .searchPicture = ":/Res/Resource",
-                  .fileFilter = "Image Files (*.bmp *.gif *.jpg *.jpeg *.png)"},
+                  .fileFilter = "Image Files (*.bmp *.gif *.jpg *.jpeg *.png)",
+                  .cellHeight = 80},
                  path, parent),
       m_iconSize(iconSize), m_library(new QListWidget)
 {

@@ -45,7 +45,7 @@ void PictureDlg::FillPageList(const Texts& texts)
         {texts.search.Translated(), texts.searchPicture},
         {texts.desktop.Translated(), ":/Res/Desktop"},
     };
-    QSize cell(64, 84);
+    QSize cell(64, texts.cellHeight);
     for (const auto& [text, picture] : pages)
         cell.setWidth(std::max(cell.width(), fontMetrics().horizontalAdvance(text) + kTextMargins));
     for (const auto& [text, picture] : pages) {

@@ -34,6 +34,8 @@ protected:
         LangText title, folder, search, desktop, filePath, browse, ok, cancel;
         const char* searchPicture;
         const char* fileFilter;
+        /// Of a cell in the list of pages, which is wider where a caption needs it.
+        int cellHeight;
     };
 
     PictureDlg(const Texts& texts, const QString& path, QWidget* parent);

@@ -1,6 +1,7 @@
 #include "storage/PageXmlReader.h"
 
 #include "base/Files.h"
+#include "base/Lang.h"
 #include "elements/Factory.h"
 
 namespace kanvix {
@@ -50,7 +51,9 @@ bool PageXmlReader::ReadRoot(QStringView name, const QString& complaint)
 
 int PageXmlReader::ReadManifest()
 {
-    return ReadRoot(u"manifest", "The file is not a kanvix manifest file.") ? CountFiles() : 0;
+    return ReadRoot(u"manifest", Lang::Get(Lang::MessageBox, "The file is not a kanvix manifest file."))
+               ? CountFiles()
+               : 0;
 }
 
 int PageXmlReader::CountFiles()

@@ -53,7 +53,7 @@ void Alert::Draw(QPainter& painter, const QRectF& r) const
 
     const QStringList lines = caption.split('\n');
     QFont titleFont = font;
-    ScaleFont(titleFont, kTitleSize);
+    titleFont.setPointSize(kTitleSize); // Not through the screen's scale, unlike the element's own font.
     painter.setFont(titleFont);
     painter.drawText(QRectF(r.x(), r.y(), r.width(), kTitleHeight), kTextCentered, lines.first());
 
