@@ -198,8 +198,9 @@ void Desktop::QuickAdd(const QString& name)
 {
     Keys("plus");
     Type(name);
+    // Input that comes while the list of names opens or closes can go to the wrong window: wait for each.
+    WaitUntil("the list of names", [this] { return ProgramWindows() > 1; });
     Keys("Return");
-    // A click while the list of names is still open would only close it.
     WaitUntil("the list of names to close", [this] { return ProgramWindows() == 1; });
     Click({kScreen.width() / 2, kScreen.height() - 50});
 }

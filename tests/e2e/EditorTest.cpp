@@ -28,7 +28,7 @@ TEST_F(Editor, SavesWhatWasAddedMovedAndTyped)
     ASSERT_TRUE(OpenPackage(doc, path, false).read);
     ASSERT_EQ(doc.PageCount(), 2);
     const ObjectList& first = doc.PageAt(1)->objects;
-    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(first.size(), 2u) << qPrintable(first.front()->Name());
     EXPECT_EQ(first[0]->Kind(), KindId::Canvas);
     EXPECT_EQ(first[0]->Rect().topLeft(), QPointF(372, 272));
     EXPECT_EQ(first[1]->Kind(), KindId::Button);
