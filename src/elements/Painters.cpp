@@ -53,8 +53,10 @@ void PaintItemLinkMarker(QPainter& painter, const LinkTo& linkTo, qsizetype item
 
 QSizeF LinesSize(const QFont& font, const QString& text)
 {
-    const QStringList lines = text.split('\n');
-    return {WidestText(font, lines), qreal(LineHeight(QFontMetricsF(font))) * lines.size()};
+    // Lines below the largest rectangle that can be painted cannot widen what is seen.
+    const qreal lineHeight = LineHeight(QFontMetricsF(font));
+    return {WidestText(font, FirstLines(text, ShowableLines(lineHeight))),
+            lineHeight * qreal(LineCount(text))};
 }
 
 QColor WithOpacity(QColor color, float opacity)
@@ -69,7 +71,7 @@ void PaintIconAndCaption(QPainter& painter, const A_Icon& icon, const QRectF& r,
     constexpr qreal kGap = 4;
 
     if (!icon.HasIcon())
-        return painter.drawText(r, textFlags | Qt::AlignCenter, caption);
+        return DrawCaptionText(painter, r, textFlags | Qt::AlignCenter, caption);
 
     QRectF square(0, 0, icon.IconSide(), icon.IconSide());
     square.moveCenter(r.center());
@@ -80,7 +82,7 @@ void PaintIconAndCaption(QPainter& painter, const A_Icon& icon, const QRectF& r,
 
     QRectF text = r;
     text.setLeft(square.right() + kGap);
-    painter.drawText(text, textFlags | Qt::AlignLeft | Qt::AlignVCenter, caption);
+    DrawCaptionText(painter, text, textFlags | Qt::AlignLeft | Qt::AlignVCenter, caption);
 }
 
 void PaintCaptionPill(QPainter& painter, const QRectF& r, const QString& caption)
@@ -94,13 +96,13 @@ void PaintCaptionPill(QPainter& painter, const QRectF& r, const QString& caption
     const QFontMetricsF metrics(painter.font());
     const qreal height = std::max<qreal>(LineHeight(metrics) - 8, metrics.height() + 2);
     const QRectF line(r.left(), r.center().y() - height / 2, r.width(), height);
-    const qreal inset = std::max((r.width() - metrics.horizontalAdvance(caption)) / 2, 0.0) - kPadding;
+    const qreal inset = std::max((r.width() - TextWidth(metrics, caption)) / 2, 0.0) - kPadding;
 
     painter.setPen(QPen(Qt::gray, 0));
     painter.setBrush(QColor(255, 255, 255, 200));
     painter.drawRoundedRect(line.adjusted(inset, 0, -inset, 0), kRadius, kRadius);
     painter.setPen(ObjectPen());
-    painter.drawText(line, kTextCentered, caption);
+    DrawCaptionText(painter, line, kTextCentered, caption);
 }
 
 void PaintScrollbar(QPainter& painter, const QRectF& r, float position, Qt::Orientation orientation)

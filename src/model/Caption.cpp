@@ -1,7 +1,10 @@
 #include "model/Caption.h"
 
 #include "base/Globals.h"
+#include "model/Geometry.h"
 #include "model/Object.h"
+
+#include <QPainter>
 
 #include <cmath>
 
@@ -37,7 +40,121 @@ float LineHeight(const QFontMetricsF& metrics)
 
 QSizeF TextSize(const QFontMetricsF& metrics, const QString& text)
 {
-    return {metrics.horizontalAdvance(text), LineHeight(metrics)};
+    return {TextWidth(metrics, text), LineHeight(metrics)};
+}
+
+namespace {
+
+// Long texts are measured a piece at a time, so that measuring can stop where the text leaves the room.
+constexpr qsizetype kPiece = 1024;
+
+// Calls measured(end, width) with the width of text.left(end) at the end of each piece, until it returns
+// false or the text ends. Pieces never part a surrogate pair.
+template <class Visitor>
+void MeasurePieces(QStringView text, const QFontMetricsF& metrics, Visitor measured)
+{
+    qreal width = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = std::min(start + kPiece, text.size());
+        if (end < text.size() && text[end - 1].isHighSurrogate())
+            ++end;
+        width += metrics.horizontalAdvance(text.sliced(start, end - start).toString());
+        if (!measured(end, width))
+            return;
+        start = end;
+    }
+}
+
+} // namespace
+
+qreal TextWidth(const QFontMetricsF& metrics, QStringView text)
+{
+    if (text.size() <= kLongText)
+        return metrics.horizontalAdvance(text.toString());
+    qreal width = 0;
+    MeasurePieces(text, metrics, [&](qsizetype, qreal sum) {
+        width = sum;
+        return sum <= kMaxCoordinate;
+    });
+    return width;
+}
+
+qsizetype LineCount(QStringView text)
+{
+    return text.count(u'\n') + 1;
+}
+
+QStringList FirstLines(QStringView text, qsizetype count)
+{
+    QStringList lines;
+    for (qsizetype start = 0; lines.size() < count;) {
+        const qsizetype end = text.indexOf(u'\n', start);
+        lines.append(text.sliced(start, (end < 0 ? text.size() : end) - start).toString());
+        if (end < 0)
+            break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+qsizetype ShowableLines(qreal lineHeight)
+{
+    return lineHeight > 0 ? qsizetype(std::ceil(kMaxCoordinate / lineHeight)) + 1 : 1;
+}
+
+QStringView ShownLine(QStringView text, const QFontMetricsF& metrics, qreal width)
+{
+    if (text.size() <= kLongText)
+        return text;
+    qsizetype shown = text.size();
+    MeasurePieces(text, metrics, [&](qsizetype end, qreal sum) {
+        shown = end;
+        return sum <= std::min(width, kMaxCoordinate);
+    });
+    return text.first(shown);
+}
+
+QString ShownText(QStringView text, const QFontMetricsF& metrics, const QSizeF& room, bool wrap)
+{
+    if (text.size() <= kLongText)
+        return text.toString();
+    const qreal width = std::max<qreal>(room.width(), metrics.maxWidth());
+    qsizetype rows = qsizetype(std::clamp(room.height() / metrics.lineSpacing(), 0.0, kMaxCoordinate)) + 1;
+    QString shown;
+    for (qsizetype start = 0; rows > 0 && start <= text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        // A wrapped line may fill every row that is left, and wrapping wastes up to a word on each.
+        const QStringView line =
+            ShownLine(text.sliced(start, end - start), metrics, wrap ? qreal(rows) * 2 * width : width);
+        if (start > 0)
+            shown += u'\n';
+        shown += line;
+        rows -= wrap ? std::max<qsizetype>(1, qsizetype(TextWidth(metrics, line) / width)) : 1;
+        start = end + 1;
+    }
+    return shown;
+}
+
+void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, const QString& text)
+{
+    if (text.size() <= kLongText)
+        return painter.drawText(r, flags, text);
+    // What lies beyond the device, or beyond the right or bottom edge of r where Qt cuts, is never laid out.
+    const QRectF visible = VisibleArea(painter);
+    const QFontMetricsF metrics(painter.font());
+    const bool clipped = !(flags & Qt::TextDontClip);
+    const qreal right = clipped ? std::min(visible.right(), r.right()) : visible.right();
+    const qreal bottom = clipped ? std::min(visible.bottom(), r.bottom()) : visible.bottom();
+    const QSizeF room(std::max<qreal>(0, right - r.left()), std::max<qreal>(0, bottom - r.top()));
+    if (flags & Qt::TextSingleLine) {
+        painter.drawText(r, flags, ShownLine(text, metrics, room.width()).toString());
+        return;
+    }
+    const bool wrap = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
+    painter.drawText(r, flags,
+                     ShownText(text, metrics, {wrap ? r.width() : room.width(), room.height()}, wrap));
 }
 
 QStringList SplitUnescapedCommas(const QString& text)

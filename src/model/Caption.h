@@ -3,7 +3,13 @@
 #include <QFontMetricsF>
 #include <QStringList>
 
+class QPainter;
+
 namespace kanvix {
+
+/// A text longer than this is measured and drawn only as far as it can be seen. Shorter ones are handed to
+/// Qt whole, so that they look exactly as Qt lays them out.
+inline constexpr qsizetype kLongText = 4096;
 
 /// Flags for drawing one line of text.
 inline constexpr int kTextCentered = int(Qt::AlignCenter) | Qt::TextSingleLine;
@@ -17,7 +23,29 @@ void ScaleFont(QFont& font, int size);
 
 /// The font's height and a third.
 float LineHeight(const QFontMetricsF& metrics);
+/// TextWidth() and LineHeight().
 QSizeF TextSize(const QFontMetricsF& metrics, const QString& text);
+
+/// The advance of one line of text, measured no further than kMaxCoordinate: a longer line measures a
+/// little more than that. Qt's own measure wraps round to negative widths far below the length of a file's
+/// caption.
+qreal TextWidth(const QFontMetricsF& metrics, QStringView text);
+
+/// How many lines the text has: one more than its line ends.
+qsizetype LineCount(QStringView text);
+/// The first lines of the text, at most count of them.
+QStringList FirstLines(QStringView text, qsizetype count);
+/// How many lines of that height reach no further than kMaxCoordinate, and so can ever be seen.
+qsizetype ShowableLines(qreal lineHeight);
+
+/// The beginning of a long line that is at least as wide as width; a short line whole.
+QStringView ShownLine(QStringView text, const QFontMetricsF& metrics, qreal width);
+/// The beginning of a long text that fills a box of that size, its lines wrapped at the box's width or cut
+/// at it; a short text whole.
+QString ShownText(QStringView text, const QFontMetricsF& metrics, const QSizeF& room, bool wrap);
+
+/// QPainter::drawText() into a rectangle, which for a long text lays out only what can reach the device.
+void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, const QString& text);
 
 /// The items of a comma list, of which there is always one. A comma separates unless it follows a backslash,
 /// which escapes it, or would be the first character of its item.

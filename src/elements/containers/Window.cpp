@@ -40,7 +40,7 @@ void Window::Draw(QPainter& painter, const QRectF& r) const
     DrawButtons(painter, r);
     if (showSizeGrip)
         PaintSizeGrip(painter, r);
-    painter.drawText(QRectF(r.x(), r.y(), r.width(), kTitleHeight), AlignedLine(align), caption);
+    DrawCaptionText(painter, QRectF(r.x(), r.y(), r.width(), kTitleHeight), AlignedLine(align), caption);
     if (verticalScrollbar)
         PaintPanelScrollbar(painter, content, position);
 }

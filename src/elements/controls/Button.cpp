@@ -53,7 +53,7 @@ void Button::Draw(QPainter& painter, const QRectF& r) const
     if (HasIcon())
         DrawIconAndCaption(painter, face);
     else
-        painter.drawText(face, kTextCentered, caption);
+        DrawCaptionText(painter, face, kTextCentered, caption);
     PaintLinkMarker(painter, *this, face);
 }
 
@@ -63,8 +63,8 @@ void Button::DrawIconAndCaption(QPainter& painter, const QRectF& face) const
     const qreal left = face.center().x() - width / 2 - (caption.isEmpty() ? 0 : kIconGap);
     const QRectF icon = CenteredSquare(face, left, IconSide());
     DrawIcon(painter, icon, painter.pen().color());
-    painter.drawText(QRectF(QPointF(icon.right() + kIconGap, face.top()), face.bottomRight()), kTextLeft,
-                     caption);
+    DrawCaptionText(painter, QRectF(QPointF(icon.right() + kIconGap, face.top()), face.bottomRight()),
+                    kTextLeft, caption);
 }
 
 } // namespace kanvix

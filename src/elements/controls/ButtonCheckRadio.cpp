@@ -40,7 +40,7 @@ void ButtonCheckRadio::Draw(QPainter& painter, const QRectF& r) const
     const qreal icon = HasIcon() ? IconSide() : 0;
     const QRectF square(r.left() + 20, r.top() + std::max(0.0, (r.height() - icon) / 2), icon, icon);
     DrawIcon(painter, square, painter.pen().color());
-    painter.drawText(r.adjusted(icon + 24, 0, 0, 0), kTextLeft, caption);
+    DrawCaptionText(painter, r.adjusted(icon + 24, 0, 0, 0), kTextLeft, caption);
     PaintLinkMarker(painter, *this, r);
 }
 

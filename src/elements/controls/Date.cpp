@@ -40,7 +40,7 @@ void Date::Draw(QPainter& painter, const QRectF& r) const
     painter.fillRect(r, Qt::white);
     PaintFrame(painter, field, state, Qt::black);
     calendar.Draw(painter, CenteredSquare(r, field.right() + 4, kCalendarSide), tint);
-    painter.drawText(field.adjusted(5, 0, 0, 0), AlignedLine(align), caption);
+    DrawCaptionText(painter, field.adjusted(5, 0, 0, 0), AlignedLine(align), caption);
 }
 
 } // namespace kanvix

@@ -28,7 +28,7 @@ void Search::Draw(QPainter& painter, const QRectF& r) const
 {
     PaintSearchField(painter, r);
     painter.setPen(Qt::gray);
-    painter.drawText(r.adjusted(20, 0, 0, 0), kTextLeft, caption);
+    DrawCaptionText(painter, r.adjusted(20, 0, 0, 0), kTextLeft, caption);
     PaintLinkMarker(painter, *this, r);
 }
 

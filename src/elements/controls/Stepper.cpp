@@ -41,7 +41,7 @@ void Stepper::Draw(QPainter& painter, const QRectF& r) const
     for (const int down : {-1, 1})
         PaintArrowhead(painter, center + QPointF(0, down * r.height() / 4), down * halfSize);
 
-    painter.drawText(r.adjusted(10, 0, 0, 0), AlignedLine(align), caption);
+    DrawCaptionText(painter, r.adjusted(10, 0, 0, 0), AlignedLine(align), caption);
 }
 
 } // namespace kanvix

@@ -32,7 +32,7 @@ void TextInput::AutoSize()
 void TextInput::Draw(QPainter& painter, const QRectF& r) const
 {
     PaintField(painter, r, state, color2, color1, opacity);
-    painter.drawText(r.adjusted(5, 0, -5, 0), AlignedLine(align), caption);
+    DrawCaptionText(painter, r.adjusted(5, 0, -5, 0), AlignedLine(align), caption);
 }
 
 } // namespace kanvix

@@ -36,7 +36,7 @@ void Group::Draw(QPainter& painter, const QRectF& r) const
     painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawLine(QLineF(title.left() - kTitleMargin, box.top(), titleEnd + kTitleMargin, box.top()));
     painter.setPen(ObjectPen());
-    painter.drawText(title, int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextSingleLine, caption);
+    DrawCaptionText(painter, title, int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextSingleLine, caption);
 }
 
 } // namespace kanvix

@@ -74,7 +74,7 @@ void IconName::Draw(QPainter& painter, const QRectF& r) const
     const int flags = IsLabelBeside() ? AlignFlags(align) | int(Qt::AlignVCenter) | Qt::TextWordWrap
                                       : kTextCentered | Qt::TextDontClip;
     painter.setFont(font);
-    painter.drawText(label, flags, caption);
+    DrawCaptionText(painter, label, flags, caption);
     PaintLinkMarker(painter, *this, r);
 }
 

@@ -44,7 +44,7 @@ void Label::Draw(QPainter& painter, const QRectF& r) const
     else if (direction == Mirrored)
         painter.scale(1, -1);
     painter.setPen(state == Normal ? color1 : QColor(Qt::gray));
-    painter.drawText(text, AlignFlags(align) | int(Qt::AlignTop) | Qt::TextSingleLine, caption);
+    DrawCaptionText(painter, text, AlignFlags(align) | int(Qt::AlignTop) | Qt::TextSingleLine, caption);
     painter.setTransform(upright);
 
     PaintLinkMarker(painter, *this, r, MarkerClip::Whole);

@@ -30,7 +30,7 @@ void Link::AutoSize()
 void Link::Draw(QPainter& painter, const QRectF& r) const
 {
     painter.setPen(state == Normal ? g_LinkColor : QColor(Qt::gray));
-    painter.drawText(r, kTextCentered, caption);
+    DrawCaptionText(painter, r, kTextCentered, caption);
     PaintLinkMarker(painter, *this, r);
 }
 

@@ -1,5 +1,7 @@
 #include "elements/text/TextRows.h"
 
+#include "model/Caption.h"
+
 #include <QFontMetricsF>
 
 namespace kanvix {
@@ -9,7 +11,7 @@ qreal WidestText(const QFont& font, const QStringList& texts)
     const QFontMetricsF metrics(font);
     qreal widest = 0;
     for (const QString& text : texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
+        widest = std::max(widest, TextWidth(metrics, text));
     return widest;
 }
 
@@ -21,7 +23,7 @@ QList<QRectF> SideBySide(const QFont& font, const QStringList& texts, const QRec
     for (const QString& text : texts) {
         if (x > limit)
             break;
-        rects.append({x, r.top(), metrics.horizontalAdvance(text), r.height()});
+        rects.append({x, r.top(), TextWidth(metrics, text), r.height()});
         x = rects.last().right() + gap;
     }
     return rects;

@@ -30,7 +30,7 @@ void Title::AutoSize()
 void Title::Draw(QPainter& painter, const QRectF& r) const
 {
     painter.setPen(color1);
-    painter.drawText(r, AlignedLine(align), caption);
+    DrawCaptionText(painter, r, AlignedLine(align), caption);
     PaintLinkMarker(painter, *this, r);
 }
 
