@@ -2,8 +2,13 @@
 
 #include "base/Globals.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 namespace kanvix {
@@ -68,6 +73,22 @@ QList<Lang::Language> Lang::Languages()
         languages.append({code, name});
     });
     return languages;
+}
+
+void Lang::Use(const QString& code)
+{
+    g_Language = code;
+    static QPointer<QTranslator> qtTexts;
+    // Deleting a translator takes it out of the application.
+    delete qtTexts;
+    if (QLocale(code).language() == QLocale::English)
+        return;
+    // The program's own texts never go through a translator, so Qt's tables cannot touch them.
+    qtTexts = new QTranslator(QCoreApplication::instance());
+    if (qtTexts->load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
 }
 
 } // namespace kanvix

@@ -41,6 +41,11 @@ public:
     static QString Get(Section section, const QString& key);
 
     static QList<Language> Languages();
+
+    /// Makes code g_Language, and loads Qt's own texts for it: those of the file and print dialogs, of
+    /// standard buttons and of the context menus of text fields. English, the language of the code, loads
+    /// none.
+    static void Use(const QString& code);
 };
 
 /// A text in a table, to be translated when it is shown.

@@ -1,6 +1,7 @@
 #include "base/Preferences.h"
 
 #include "base/Globals.h"
+#include "base/Lang.h"
 #include "base/Theme.h"
 
 #include <QFont>
@@ -13,7 +14,7 @@ void LoadSettings()
 {
     using namespace settings;
 
-    g_Language = INI::Value(kLanguage);
+    Lang::Use(INI::Value(kLanguage));
     SetTheme(ThemeFromName(INI::Value(kUIColor)));
     g_UIFont = INI::Value(kUIFont);
     g_ObjectFont = INI::Value(kObjectFont);

@@ -42,10 +42,10 @@ ObjectList AskScope(QWidget* parent, const MainDoc& doc)
 }
 
 // Remembers the folder and the format for the next time.
-SaveName AskImageName(QWidget* parent, const QString& title)
+SaveName AskImageName(QWidget* parent, const QString& title, SaveWrites writes)
 {
     const SaveName name =
-        AskSaveName(parent, title, DefaultFileName(), kFilterList, INI::Value(kImageFormat));
+        AskSaveName(parent, title, DefaultFileName(), kFilterList, INI::Value(kImageFormat), writes);
     if (!name.path.isEmpty()) {
         SetLastDir(name.path, false);
         INI::SetValue(kImageFormat, kFilterList.filter("*." + name.suffix).value(0));
@@ -69,7 +69,7 @@ void ExportCurrentPageToImage(QWidget* parent, const MainDoc& doc)
     const ObjectList objects = AskScope(parent, doc);
     if (objects.empty())
         return;
-    const SaveName name = AskImageName(parent, Lang::Get(Lang::MessageBox, "Export"));
+    const SaveName name = AskImageName(parent, Lang::Get(Lang::MessageBox, "Export"), SaveWrites::ChosenFile);
     if (name.path.isEmpty())
         return;
     const WaitCursor wait;
@@ -93,7 +93,8 @@ void ExportImageToClipboard(QWidget* parent, const MainDoc& doc)
 void ExportImage(QWidget* parent, const MainDoc& doc)
 {
     const QString title = Lang::Get(Lang::MessageBox, "Export to Image");
-    const SaveName name = AskImageName(parent, title);
+    // The pages go into a folder named after the chosen file, which is never written.
+    const SaveName name = AskImageName(parent, title, SaveWrites::OtherFiles);
     if (name.path.isEmpty())
         return;
     const QString folder = ImageExport::ExportFolder(name.path);

@@ -88,7 +88,7 @@ void UpdateDlg::CreateWidgets()
     column->addWidget(m_details, 1);
     column->addStretch();
     column->addWidget(buttons);
-    FitHeight(0);
+    FitHeight();
 }
 
 void UpdateDlg::CreateProgressWindow()
@@ -114,13 +114,13 @@ void UpdateDlg::SetState(State state)
 void UpdateDlg::ShowStatus(const QString& text)
 {
     m_status->setText(text);
-    FitHeight(height());
+    FitHeight();
 }
 
-void UpdateDlg::FitHeight(int least)
+void UpdateDlg::FitHeight()
 {
     layout()->activate();
-    resize(width(), std::max(least, layout()->totalHeightForWidth(width())));
+    resize(width(), layout()->totalHeightForWidth(width()));
 }
 
 void UpdateDlg::slot_XmlNetworkReplyFinished(QNetworkReply* reply)
@@ -159,10 +159,8 @@ void UpdateDlg::EndCheck(const QString& status, const QString& details)
 
 void UpdateDlg::slot_ClickDetail(bool expanded)
 {
-    if (expanded)
-        m_collapsedHeight = height();
     m_details->setVisible(expanded);
-    FitHeight(m_collapsedHeight);
+    FitHeight();
 }
 
 void UpdateDlg::slot_DownloadFile()
@@ -186,11 +184,18 @@ void UpdateDlg::slot_DownloadFile()
 void UpdateDlg::StartDownload()
 {
     SetState(State::Nothing);
-    m_download.StartRequest(m_installerUrl, m_newest.sha256);
+    Request();
     if (m_download.IsRunning()) {
         m_progress->setMaximum(0);
         m_progress->show();
     }
+}
+
+void UpdateDlg::Request()
+{
+    // Before the request, which can fail at once with a status of its own.
+    ShowStatus(Lang::Get(Lang::Update, "Downloading updates..."));
+    m_download.StartRequest(m_installerUrl, m_newest.sha256);
 }
 
 void UpdateDlg::slot_UpdateDataReadProgress(qint64 received, qint64 total)
@@ -221,13 +226,14 @@ void UpdateDlg::slot_DownloadFinished(const Status& status)
 void UpdateDlg::slot_Redirected(const QUrl& target)
 {
     m_progress->reset();
-    const auto answer = ShowMessage(this, QMessageBox::Question, Lang::Get(Lang::Update, "Update"),
-                                    Lang::Get(Lang::Update, "Redirect to %1 ?").arg(target.toString()),
+    const QString question = Lang::Get(Lang::Update, "Redirect to %1 ?").arg(target.toString());
+    ShowStatus(question);
+    const auto answer = ShowMessage(this, QMessageBox::Question, Lang::Get(Lang::Update, "Update"), question,
                                     QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     m_installerUrl = target;
-    m_download.StartRequest(m_installerUrl, m_newest.sha256);
+    Request();
 }
 
 } // namespace kanvix

@@ -32,7 +32,8 @@ private:
     void CreateProgressWindow();
     void SetState(State state);
     void ShowStatus(const QString& text);
-    void FitHeight(int least);
+    /// To what the dialog shows now.
+    void FitHeight();
 
     void slot_XmlNetworkReplyFinished(QNetworkReply* reply);
     void ReportNoConnection();
@@ -41,6 +42,7 @@ private:
 
     void slot_DownloadFile();
     void StartDownload();
+    void Request();
     void slot_UpdateDataReadProgress(qint64 received, qint64 total);
     void slot_CancelDownload();
     void slot_DownloadFinished(const Status& status);
@@ -50,7 +52,6 @@ private:
     State m_state = State::Nothing;
     VersionFile m_newest;
     QUrl m_installerUrl;
-    int m_collapsedHeight = 0;
     QNetworkAccessManager m_network;
     InstallerDownload m_download;
 

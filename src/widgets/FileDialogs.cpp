@@ -10,26 +10,24 @@
 namespace kanvix {
 
 SaveName AskSaveName(QWidget* parent, const QString& title, const QString& defaultName,
-                     const QStringList& filters, const QString& initialFilter)
+                     const QStringList& filters, const QString& initialFilter, SaveWrites writes)
 {
     QString filter = initialFilter.isEmpty() ? filters.first() : initialFilter;
     QString proposal = g_LastDir + '/' + defaultName;
     for (;;) {
-        const QString typed =
-            QFileDialog::getSaveFileName(parent, title, proposal, filters.join(";;"), &filter);
+        // The dialog would ask about the name as typed, which is not always the one to be written.
+        const QString typed = QFileDialog::getSaveFileName(parent, title, proposal, filters.join(";;"),
+                                                           &filter, QFileDialog::DontConfirmOverwrite);
         if (typed.isEmpty())
             return {};
         const QString suffix = filter.section("*.", -1).chopped(1);
-        if (typed.endsWith('.' + suffix, Qt::CaseInsensitive))
-            return {typed, suffix};
-
-        // The dialog has asked about the name as typed, which is not the one to be written.
-        proposal = typed + '.' + suffix;
-        if (!QFileInfo::exists(proposal)
+        const QString path = typed.endsWith('.' + suffix, Qt::CaseInsensitive) ? typed : typed + '.' + suffix;
+        if (writes == SaveWrites::OtherFiles || !QFileInfo::exists(path)
             || Confirm(parent,
-                       Lang::Get(Lang::MessageBox, "%1 already exists.").arg(QFileInfo(proposal).fileName()),
+                       Lang::Get(Lang::MessageBox, "%1 already exists.").arg(QFileInfo(path).fileName()),
                        Lang::Get(Lang::MessageBox, "Do you want to replace it?")))
-            return {proposal, suffix};
+            return {path, suffix};
+        proposal = path;
     }
 }
 

@@ -14,14 +14,54 @@
 #include "dialogs/RestoreDlg.h"
 #include "export/presentation/Presentation.h"
 #include "export/print/PrintOrPdfDlg.h"
+#include "panels/property/Property.h"
 #include "support/OpenedUrls.h"
 #include "update/Installer.h"
 #include "update/UpdateDlg.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenu>
 #include <QNetworkProxy>
 #include <QTcpServer>
+#include <QToolButton>
 
 namespace kanvix::test {
+namespace {
+
+// What Qt's own widgets show: the labels of a file dialog, a standard button, a text field's context menu.
+QStringList QtTexts()
+{
+    QStringList texts;
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+        texts += files.findChild<QLabel*>(name)->text();
+    texts += QDialogButtonBox(QDialogButtonBox::Cancel).buttons().constFirst()->text();
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            texts += action->text();
+    }
+    return texts;
+}
+
+// The buttons and list entries of the property panel.
+QSet<QString> ChoiceTexts(const QWidget& panel)
+{
+    QSet<QString> texts;
+    for (const QToolButton* button : panel.findChildren<QToolButton*>())
+        texts += button->text();
+    for (const QComboBox* box : panel.findChildren<QComboBox*>()) {
+        for (int i = 0; i < box->count(); ++i)
+            texts += box->itemText(i);
+    }
+    return texts;
+}
+
+} // namespace
 
 using Shell = AppTest;
 
@@ -111,6 +151,42 @@ TEST_F(Shell, PreferencesActAtOnceAndLastToTheNextRun)
         EXPECT_TRUE(Find<ToolBarObject>()->isHidden());
         EXPECT_FALSE(Menus().act_ToolBar->isChecked());
     }
+}
+
+TEST_F(Shell, QtsOwnTextsFollowTheLanguageWhereThePanelsChoicesStayEnglish)
+{
+    const auto switchTo = [this](const Lang::Language& language) {
+        user.Expect<OptionDlg>([&](OptionDlg& dialog) {
+            emit dialog.signal_ChangeLanguage(language.name);
+            dialog.reject();
+        });
+        Menus().act_Preferences->trigger();
+        // A text field's menu names the keys that the active window leaves to it.
+        Activate();
+    };
+    // A switch's two settings, the names of states and of shapes.
+    const QSet<QString> kept{"On", "Off", "Normal", "Disabled", "Rect", "Triangle"};
+    Add();
+    Doc().UpdateProperty();
+    const Property& panel = *Find<Property>();
+    ASSERT_TRUE(ChoiceTexts(panel).contains(kept));
+    const QStringList english = QtTexts();
+
+    const QList<Lang::Language> languages = Lang::Languages();
+    for (const Lang::Language& chinese : {languages[0], languages[1]}) {
+        switchTo(chinese);
+        const QStringList translated = QtTexts();
+        for (qsizetype i = 0; i < english.size(); ++i)
+            EXPECT_NE(translated[i], english[i]) << qPrintable(chinese.code);
+        EXPECT_TRUE(ChoiceTexts(panel).contains(kept)) << qPrintable(chinese.code);
+        switchTo(languages.last());
+        EXPECT_EQ(QtTexts(), english);
+    }
+
+    // At the start as well.
+    switchTo(languages[0]);
+    Start();
+    EXPECT_NE(QtTexts(), english);
 }
 
 TEST_F(Shell, StartsWithDefaultsFromDamagedSettings)

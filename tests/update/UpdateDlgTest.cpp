@@ -301,6 +301,30 @@ TEST_F(Update, ARefusedRedirectEndsTheDownload)
     ExpectNothingToStart();
 }
 
+// A failure names the whole address, which takes more than one line.
+TEST_F(Update, EachStepShowsOnlyItsOwnStatusAndTheDialogFitsIt)
+{
+    server.Serve("/mirror", {kInstaller});
+    const QString question = "Redirect to " + server.Url("/mirror ?");
+    QString statusDuringQuestion;
+    test::ModalUser user;
+    user.Expect<QMessageBox>([&](QMessageBox& box) {
+        statusDuringQuestion = StatusText();
+        box.button(QMessageBox::Yes)->click();
+    });
+    Check();
+    const int oneLine = dialog->height();
+
+    Download({kInstaller, 404});
+    ASSERT_TRUE(StatusText().startsWith("Download failed: ")) << qPrintable(StatusText());
+    ASSERT_GT(dialog->height(), oneLine);
+
+    Download({"moved", 302, "/mirror"});
+    EXPECT_EQ(statusDuringQuestion, question);
+    EXPECT_EQ(StatusText(), "Download finish.");
+    EXPECT_EQ(dialog->height(), oneLine);
+}
+
 TEST_F(Update, DetailsUnfoldAndFoldBackToTheSameSize)
 {
     Check();

@@ -5,6 +5,7 @@
 #include "support/Support.h"
 #include "widgets/FileDialogs.h"
 
+#include <QDirIterator>
 #include <QLabel>
 
 namespace kanvix::test {
@@ -69,6 +70,57 @@ TEST(FileDialogs, TheOverwriteQuestionIsAboutTheFinalName)
 
     user.ChooseFile(TempPath("taken")).Press(QMessageBox::Ok);
     EXPECT_EQ(AskSaveName(nullptr, "Export", "name", {"Xml Files (*.xml)"}).path, TempPath("taken.xml"));
+}
+
+// Typing a.png under the bitmap filter writes a.png.bmp: a question about a.png would be about a file never
+// touched, and two questions are one too many.
+TEST(FileDialogs, AskOnceAboutTheFileThatIsWritten)
+{
+    const QString replace = "a.png.bmp already exists.\nDo you want to replace it?";
+    const struct
+    {
+        QStringList existing;
+        QString typed;
+        SaveWrites writes;
+        QStringList questions;
+        QMessageBox::StandardButton answer;
+        QString written;
+    } cases[] = {
+        {{"a.png"}, "a.png", SaveWrites::ChosenFile, {}, {}, "a.png.bmp"},
+        {{"a.png", "a.png.bmp"}, "a.png", SaveWrites::ChosenFile, {replace}, QMessageBox::Ok, "a.png.bmp"},
+        {{"a.png.bmp"}, "a.png.bmp", SaveWrites::ChosenFile, {replace}, QMessageBox::Ok, "a.png.bmp"},
+        {{"a.png.bmp"}, "a.png", SaveWrites::ChosenFile, {replace}, QMessageBox::Cancel, "b.bmp"},
+        {{"a.png", "a.png.bmp"}, "a.png", SaveWrites::OtherFiles, {}, {}, "a.png.bmp"},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        const QString folder = QString::number(++row) + '/';
+        for (const QString& name : c.existing)
+            MakeFile(folder + name, "x");
+        ModalUser user;
+        user.ChooseFile(TempPath(folder + c.typed));
+        if (!c.questions.isEmpty())
+            user.Press(c.answer);
+        if (c.answer == QMessageBox::Cancel)
+            user.ChooseFile(TempPath(folder + "b"));
+        EXPECT_EQ(AskSaveName(nullptr, "Export", "name", {"PNG Files (*.png)", "Bitmap Files (*.bmp)"},
+                              "Bitmap Files (*.bmp)", c.writes)
+                      .path,
+                  TempPath(folder + c.written))
+            << row;
+        EXPECT_EQ(user.messages, c.questions) << row;
+    }
+}
+
+// Every save dialog goes through AskSaveName, which keeps the replace question to itself.
+TEST(FileDialogs, OnlyTheSaveNameDialogOpensAFileDialog)
+{
+    QDirIterator files(KANVIX_SOURCE_DIR, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const bool opens = QString::fromUtf8(ContentOf(path)).contains("QFileDialog");
+        EXPECT_EQ(opens, path.endsWith("/widgets/FileDialogs.cpp")) << qPrintable(path);
+    }
 }
 
 } // namespace kanvix::test

@@ -71,7 +71,7 @@ void AppCommands::slot_ChangeLanguage(const QString& name)
     const QList<Lang::Language> languages = Lang::Languages();
     if (const auto found = std::ranges::find(languages, name, &Lang::Language::name);
         found != languages.end())
-        g_Language = found->code;
+        Lang::Use(found->code);
     emit signal_UpdateLang();
 }
 
