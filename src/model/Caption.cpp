@@ -159,15 +159,21 @@ void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, const QStrin
 
 QStringList SplitUnescapedCommas(const QString& text)
 {
+    return FirstUnescapedItems(text, text.size() + 1);
+}
+
+QStringList FirstUnescapedItems(QStringView text, qsizetype count)
+{
     QStringList items;
     qsizetype start = 0;
-    for (qsizetype i = 1; i < text.size(); ++i) {
+    for (qsizetype i = 1; i < text.size() && items.size() < count; ++i) {
         if (i > start && text[i] == ',' && text[i - 1] != '\\') {
-            items.append(text.mid(start, i - start));
+            items.append(text.sliced(start, i - start).toString());
             start = i + 1;
         }
     }
-    items.append(text.mid(start));
+    if (items.size() < count)
+        items.append(text.sliced(std::min(start, text.size())).toString());
     return items.replaceInStrings(u"\\,", u",");
 }
 

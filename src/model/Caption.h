@@ -50,5 +50,7 @@ void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, const QStrin
 /// The items of a comma list, of which there is always one. A comma separates unless it follows a backslash,
 /// which escapes it, or would be the first character of its item.
 QStringList SplitUnescapedCommas(const QString& text);
+/// The first items of SplitUnescapedCommas(), at most count of them, read no further than they reach.
+QStringList FirstUnescapedItems(QStringView text, qsizetype count);
 
 } // namespace kanvix
