@@ -2,6 +2,7 @@
 
 #include "base/Globals.h"
 #include "elements/Painters.h"
+#include "model/Caption.h"
 #include "model/Geometry.h"
 
 namespace kanvix {
@@ -12,6 +13,29 @@ bool RowMarker::TakeFrom(QString& line) const
         return false;
     line.remove(0, prefix.size()).chop(suffix.size());
     return true;
+}
+
+qsizetype ShowableRowCount(QStringView caption, qreal rowHeight)
+{
+    const qsizetype count = LineCount(caption);
+    return caption.size() <= kLongText ? count : std::min(count, ShowableLines(rowHeight));
+}
+
+QStringList ShowableRows(QStringView caption, qreal rowHeight)
+{
+    return FirstLines(caption, ShowableRowCount(caption, rowHeight));
+}
+
+QStringView LineWalk::At(qsizetype index)
+{
+    for (; m_index < index && m_start <= m_text.size(); ++m_index) {
+        const qsizetype end = m_text.indexOf(u'\n', m_start);
+        m_start = end < 0 ? m_text.size() + 1 : end + 1;
+    }
+    if (m_start > m_text.size())
+        return {};
+    const qsizetype end = m_text.indexOf(u'\n', m_start);
+    return m_text.sliced(m_start, (end < 0 ? m_text.size() : end) - m_start);
 }
 
 QList<QRectF> StackRows(const QRectF& r, qreal rowHeight, qsizetype count)

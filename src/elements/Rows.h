@@ -27,6 +27,28 @@ const Rule& TakeMarker(QString& line, const Rule (&rules)[count])
                          [&](const Rule& rule) { return rule.marker.TakeFrom(line); });
 }
 
+/// How many of the caption's lines rows of that height can show: all of a caption that is not long, else
+/// those that start within kMaxCoordinate.
+qsizetype ShowableRowCount(QStringView caption, qreal rowHeight);
+/// The first ShowableRowCount() lines of the caption.
+QStringList ShowableRows(QStringView caption, qreal rowHeight);
+
+/// Reads the lines of a text in order of their indexes, without splitting the whole text.
+class LineWalk
+{
+public:
+    explicit LineWalk(QStringView text) : m_text(text) {}
+
+    /// The line with that index, which may not be less than the one asked for before. Past the last line an
+    /// empty one.
+    QStringView At(qsizetype index);
+
+private:
+    QStringView m_text;
+    qsizetype m_index = 0;
+    qsizetype m_start = 0;
+};
+
 /// Rows as wide as r, from its top downwards.
 QList<QRectF> StackRows(const QRectF& r, qreal rowHeight, qsizetype count);
 /// The indexes of the items whose drawing can reach the device. A null rectangle is a hidden item.

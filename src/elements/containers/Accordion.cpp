@@ -52,7 +52,7 @@ void Accordion::Properties(Attributes& attributes)
 
 QStringList Accordion::Items() const
 {
-    return caption.split('\n');
+    return ShowableRows(caption, LineHeight(QFontMetricsF(font)));
 }
 
 QList<QRectF> Accordion::ItemAreas() const
@@ -63,7 +63,9 @@ QList<QRectF> Accordion::ItemAreas() const
 Accordion::Layout Accordion::Arrange(const QRectF& r, const QStringList& lines) const
 {
     const qreal rowHeight = LineHeight(QFontMetricsF(font));
-    const qsizetype headerCount = lines.size() - std::ranges::count_if(lines, IsChild);
+    // Counted over the whole caption, of which the lines are the first ones.
+    const qsizetype headerCount =
+        LineCount(caption) - caption.count(u"\n-") - qsizetype(caption.startsWith('-'));
     Layout layout;
     layout.rows.resize(lines.size());
     layout.open = HeaderOf(lines, selectedIndex - 1);
@@ -91,8 +93,7 @@ void Accordion::AutoSize()
 {
     if (!autoResize)
         return;
-    const QStringList lines = Items();
-    Resize(WidestText(font, lines) + 30, LineHeight(QFontMetricsF(font)) * lines.size() + 40);
+    Resize(WidestText(font, Items()) + 30, LineHeight(QFontMetricsF(font)) * qreal(LineCount(caption)) + 40);
 }
 
 void Accordion::Draw(QPainter& painter, const QRectF& r) const
@@ -121,7 +122,7 @@ void Accordion::DrawHeader(QPainter& painter, const QRectF& row, const QString& 
 {
     if (open)
         painter.fillRect(Grown(row, -1), g_SelectionColor);
-    painter.drawText(TextBox(row), AlignedLine(align), text);
+    DrawCaptionText(painter, TextBox(row), AlignedLine(align), text);
     painter.drawLine(row.bottomLeft(), row.bottomRight());
 }
 
@@ -131,7 +132,7 @@ void Accordion::DrawChild(QPainter& painter, const QRectF& row, const QString& t
     const QRectF box = TextBox(row).adjusted(0, 1, 0, -1);
     if (selected)
         painter.fillRect(box, WithOpacity(g_SelectionColor, kHighlightOpacity));
-    painter.drawText(box, AlignedLine(align), text);
+    DrawCaptionText(painter, box, AlignedLine(align), text);
 }
 
 } // namespace kanvix

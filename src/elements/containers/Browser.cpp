@@ -28,7 +28,7 @@ void DrawToolBar(QPainter& painter, const QRectF& r, const QString& address)
     const QRectF searchField(r.right() - 72, r.y() + kFieldTop, 64, kFieldHeight);
     const QRectF addressField(QPointF(x, searchField.top()), searchField.bottomLeft() - QPointF(8, 0));
     PaintPanel(painter, addressField, Qt::white);
-    painter.drawText(addressField, kTextLeft, address);
+    DrawCaptionText(painter, addressField, kTextLeft, address);
     PaintSearchField(painter, searchField);
 }
 
@@ -54,7 +54,7 @@ void Browser::Properties(Attributes& attributes)
 
 void Browser::Draw(QPainter& painter, const QRectF& r) const
 {
-    const QStringList lines = caption.split('\n');
+    const QStringList lines = FirstLines(caption, 2);
     const QRectF content = r.adjusted(0, kToolBarHeight, 0, -kStatusBarHeight);
 
     painter.setPen(ObjectPen());
@@ -64,7 +64,7 @@ void Browser::Draw(QPainter& painter, const QRectF& r) const
     PaintSizeGrip(painter, r);
     if (verticalScrollbar)
         PaintPanelScrollbar(painter, content, position);
-    painter.drawText(QRectF(r.x(), r.y(), r.width(), kTitleHeight), kTextCentered, lines.first());
+    DrawCaptionText(painter, QRectF(r.x(), r.y(), r.width(), kTitleHeight), kTextCentered, lines.first());
 }
 
 } // namespace kanvix

@@ -62,7 +62,7 @@ void Tree::Properties(Attributes& attributes)
 
 QStringList Tree::Items() const
 {
-    return caption.split('\n');
+    return ShowableRows(caption, RowHeight());
 }
 
 QList<QRectF> Tree::ItemAreas() const
@@ -72,13 +72,18 @@ QList<QRectF> Tree::ItemAreas() const
 
 QList<QRectF> Tree::Rows(const QRectF& r) const
 {
-    return StackRows(r, LineHeight(QFontMetricsF(font)) + 3, caption.count('\n') + 1);
+    return StackRows(r, RowHeight(), ShowableRowCount(caption, RowHeight()));
+}
+
+qreal Tree::RowHeight() const
+{
+    return LineHeight(QFontMetricsF(font)) + 3;
 }
 
 void Tree::AutoSize()
 {
     if (autoResize)
-        Resize(WidestText(font, Items()) + 80, Rows({}).last().bottom());
+        Resize(WidestText(font, Items()) + 80, RowHeight() * qreal(LineCount(caption)));
 }
 
 void Tree::Draw(QPainter& painter, const QRectF& r) const
@@ -87,13 +92,14 @@ void Tree::Draw(QPainter& painter, const QRectF& r) const
     PaintPanel(painter, r, WithOpacity(color1, opacity));
 
     painter.setPen(ObjectPen());
-    const QStringList lines = Items();
+    LineWalk lines(caption);
     const QList<QRectF> rows = Rows(r);
     for (const qsizetype i : VisibleItems(painter, rows)) {
         if (i + 1 == selectedIndex)
             PaintRowHighlight(painter, rows[i]);
-        const qsizetype level = IndentLevel(lines[i]);
-        PaintRow(painter, level, lines[i].sliced(level), rows[i]);
+        const QString line = lines.At(i).toString();
+        const qsizetype level = IndentLevel(line);
+        PaintRow(painter, level, line.sliced(level), rows[i]);
         PaintRowLinkMarker(painter, *this, i, rows[i]);
     }
     if (verticalScrollbar)
@@ -112,7 +118,7 @@ void Tree::PaintRow(QPainter& painter, qsizetype level, QString text, const QRec
         ++level;
     const qreal offset = level == 0 ? 5 : kLevelWidth * level - 5;
     if (const QRectF textBox = row.adjusted(offset, 0, -2, 0); textBox.isValid())
-        painter.drawText(textBox, AlignedLine(align), text);
+        DrawCaptionText(painter, textBox, AlignedLine(align), text);
 }
 
 } // namespace kanvix

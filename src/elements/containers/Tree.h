@@ -20,6 +20,7 @@ private:
     void Draw(QPainter& painter, const QRectF& r) const override;
 
     QList<QRectF> Rows(const QRectF& r) const;
+    qreal RowHeight() const;
     void PaintRow(QPainter& painter, qsizetype level, QString text, const QRectF& row) const;
 };
 

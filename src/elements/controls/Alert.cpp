@@ -1,6 +1,7 @@
 #include "elements/controls/Alert.h"
 
 #include "elements/Painters.h"
+#include "elements/Rows.h"
 #include "elements/text/TextRows.h"
 
 namespace kanvix {
@@ -23,7 +24,7 @@ void DrawButtons(QPainter& painter, const QRectF& r, const QStringList& texts)
         const QRectF cell(r.x() + i * width, r.bottom() - kFooterHeight, width, kFooterHeight);
         const QRectF button = Grown(cell, -kButtonMargin);
         painter.drawRoundedRect(button, kRadius, kRadius);
-        painter.drawText(button, kTextCentered, texts[i]);
+        DrawCaptionText(painter, button, kTextCentered, texts[i]);
     }
 }
 
@@ -42,7 +43,8 @@ CaptionFormat Alert::Format() const
 void Alert::AutoSize()
 {
     if (autoResize)
-        Resize(WidestText(font, caption.split('\n')) + 80, Rect().height());
+        Resize(WidestText(font, ShowableRows(caption, LineHeight(QFontMetricsF(font)))) + 80,
+               Rect().height());
 }
 
 void Alert::Draw(QPainter& painter, const QRectF& r) const
@@ -51,16 +53,20 @@ void Alert::Draw(QPainter& painter, const QRectF& r) const
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(r, kRadius, kRadius);
 
-    const QStringList lines = caption.split('\n');
+    const QStringList lines = FirstLines(caption, 3);
     QFont titleFont = font;
     titleFont.setPointSize(kTitleSize); // Not through the screen's scale, unlike the element's own font.
     painter.setFont(titleFont);
-    painter.drawText(QRectF(r.x(), r.y(), r.width(), kTitleHeight), kTextCentered, lines.first());
+    DrawCaptionText(painter, QRectF(r.x(), r.y(), r.width(), kTitleHeight), kTextCentered, lines.first());
 
     painter.setFont(font);
     if (const QRectF message = r.adjusted(4, kTitleHeight, -4, -kFooterHeight); message.isValid())
-        painter.drawText(message, int(Qt::AlignHCenter | Qt::AlignTop) | Qt::TextWordWrap, lines.value(1));
-    DrawButtons(painter, r, lines.value(2).split(','));
+        DrawCaptionText(painter, message, int(Qt::AlignHCenter | Qt::AlignTop) | Qt::TextWordWrap,
+                        lines.value(1));
+    // Only the first two buttons are drawn, so no more of the line is split.
+    const QString buttons = lines.value(2);
+    const qsizetype end = buttons.indexOf(',', buttons.indexOf(',') + 1);
+    DrawButtons(painter, r, (end < 0 ? buttons : buttons.first(end)).split(','));
 }
 
 } // namespace kanvix

@@ -58,7 +58,8 @@ void ButtonGroupCheckRadio::Properties(Attributes& attributes)
 
 QStringList ButtonGroupCheckRadio::Items() const
 {
-    return caption.split('\n');
+    // Each row is at least a line high.
+    return ShowableRows(caption, LineHeight(QFontMetricsF(font)));
 }
 
 QList<QRectF> ButtonGroupCheckRadio::ItemAreas() const
@@ -69,19 +70,23 @@ QList<QRectF> ButtonGroupCheckRadio::ItemAreas() const
 QList<QRectF> ButtonGroupCheckRadio::Rows(const QRectF& r) const
 {
     const qreal lineHeight = LineHeight(QFontMetricsF(font));
-    QList<QRectF> rows;
+    QList<QRectF> rows(ShowableRowCount(caption, lineHeight));
+    LineWalk items(caption);
     qreal y = r.y();
-    for (const QString& item : Items()) {
-        rows.append({r.x(), y, r.width(), lineHeight * (1 + item.count(kLineBreak))});
-        y = rows.last().bottom();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        rows[i] = {r.x(), y, r.width(), lineHeight * qreal(1 + items.At(i).count(kLineBreak))};
+        y = rows[i].bottom();
     }
     return rows;
 }
 
 void ButtonGroupCheckRadio::AutoSize()
 {
-    if (autoResize)
-        Resize(WidestText(font, Items()) + 20, Rows({}).last().bottom());
+    // A row is a line high for each of its lines.
+    if (autoResize) {
+        Resize(WidestText(font, Items()) + 20,
+               LineHeight(QFontMetricsF(font)) * qreal(LineCount(caption) + caption.count(kLineBreak)));
+    }
 }
 
 void ButtonGroupCheckRadio::Draw(QPainter& painter, const QRectF& r) const
@@ -90,10 +95,10 @@ void ButtonGroupCheckRadio::Draw(QPainter& painter, const QRectF& r) const
 
     painter.setBrush(Qt::NoBrush);
     const auto paintGlyph = IsRadio() ? PaintRadioButton : PaintCheckBox;
-    const QStringList items = Items();
     const QList<QRectF> rows = Rows(r);
+    LineWalk items(caption);
     for (const qsizetype i : VisibleItems(painter, rows)) {
-        QString text = items[i];
+        QString text = items.At(i).toString();
         const RowRule& rule = TakeMarker(text, IsRadio() ? kRadioRules : kCheckRules);
         painter.setPen(rule.disabled ? QPen(Qt::gray, 2) : ObjectPen());
         QRectF textBox = rows[i];
@@ -101,7 +106,8 @@ void ButtonGroupCheckRadio::Draw(QPainter& painter, const QRectF& r) const
             paintGlyph(painter, CenteredSquare(rows[i], r.left() + 2, 12), rule.glyph == Glyph::Marked);
             textBox.translate(kGlyphWidth, 0);
         }
-        painter.drawText(textBox, AlignFlags(align) | int(Qt::AlignVCenter), text.replace(kLineBreak, "\n"));
+        DrawCaptionText(painter, textBox, AlignFlags(align) | int(Qt::AlignVCenter),
+                        text.replace(kLineBreak, "\n"));
         PaintRowLinkMarker(painter, *this, i, rows[i]);
     }
 }

@@ -1,6 +1,7 @@
 #include "elements/controls/ComboBox.h"
 
 #include "elements/Painters.h"
+#include "elements/Rows.h"
 #include "elements/controls/Frames.h"
 #include "elements/text/TextRows.h"
 
@@ -10,15 +11,21 @@ namespace {
 constexpr qreal kIndent = 10;
 constexpr qreal kButtonWidth = 20;
 
-// The first of the lines is the value, which is not listed.
-void DrawOpenList(QPainter& painter, const QRectF& r, const QStringList& lines)
+// The first of the caption's lines is the value, which is not listed.
+void DrawOpenList(QPainter& painter, const QRectF& r, QStringView caption, qsizetype lineCount)
 {
     painter.setBrush(Qt::white);
     painter.drawRect(r);
-    const qreal limit = VisibleArea(painter).bottom();
-    QRectF row(r.left() + kIndent, r.top(), r.width() - kIndent, r.height() / qreal(lines.size() - 1));
-    for (qsizetype i = 1; i < lines.size() && row.top() < limit; ++i) {
-        painter.drawText(row, kTextLeft, lines[i]);
+    const QRectF visible = VisibleArea(painter);
+    const qreal rowHeight = r.height() / qreal(lineCount - 1);
+    // The rows above the device are skipped without being laid out.
+    const qsizetype hidden =
+        rowHeight > 0 ? qsizetype(std::clamp((visible.top() - r.top()) / rowHeight - 1, 0.0, kMaxCoordinate))
+                      : 0;
+    QRectF row(r.left() + kIndent, r.top() + qreal(hidden) * rowHeight, r.width() - kIndent, rowHeight);
+    LineWalk lines(caption);
+    for (qsizetype i = 1 + hidden; i < lineCount && row.top() < visible.bottom(); ++i) {
+        DrawCaptionText(painter, row, kTextLeft, lines.At(i).toString());
         row.translate(0, row.height());
     }
 }
@@ -46,17 +53,17 @@ void ComboBox::AutoSize()
 {
     if (!autoResize)
         return;
-    const QStringList lines = caption.isEmpty() ? QStringList(" ") : caption.split('\n');
     const qreal line = LineHeight(QFontMetricsF(font));
+    const QStringList lines = caption.isEmpty() ? QStringList(" ") : ShowableRows(caption, line);
     const qreal icon = HasIcon() ? IconSide() : 0;
-    Resize(WidestText(font, lines) + icon + 40, std::max(line, icon) + qreal(lines.size() - 1) * line);
+    Resize(WidestText(font, lines) + icon + 40, std::max(line, icon) + qreal(LineCount(caption) - 1) * line);
 }
 
 void ComboBox::Draw(QPainter& painter, const QRectF& r) const
 {
-    const QStringList lines = caption.split('\n');
+    const qsizetype lineCount = LineCount(caption);
     const qreal icon = HasIcon() ? IconSide() : 0;
-    const QRectF field(r.topLeft(), QSizeF(r.width(), std::max(r.height() / qreal(lines.size()), icon)));
+    const QRectF field(r.topLeft(), QSizeF(r.width(), std::max(r.height() / qreal(lineCount), icon)));
     const qreal divider = r.right() - kButtonWidth;
 
     painter.setPen(FramePen(state == Disabled ? Disabled : Normal));
@@ -66,9 +73,10 @@ void ComboBox::Draw(QPainter& painter, const QRectF& r) const
     PaintArrowhead(painter, {divider + kButtonWidth / 2, field.center().y()}, 3);
 
     DrawIcon(painter, CenteredSquare(field, field.left(), icon), painter.pen().color());
-    painter.drawText(field.adjusted(HasIcon() ? icon + 4 : kIndent, 0, 0, 0), kTextLeft, lines.first());
-    if (lines.size() > 1)
-        DrawOpenList(painter, r.adjusted(0, field.height(), 0, 0), lines);
+    DrawCaptionText(painter, field.adjusted(HasIcon() ? icon + 4 : kIndent, 0, 0, 0), kTextLeft,
+                    LineWalk(caption).At(0).toString());
+    if (lineCount > 1)
+        DrawOpenList(painter, r.adjusted(0, field.height(), 0, 0), caption, lineCount);
     PaintLinkMarker(painter, *this, r);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Globals.h"
 #include "elements/Painters.h"
+#include "elements/Rows.h"
 #include "elements/containers/Panel.h"
 #include "elements/text/TextRows.h"
 
@@ -42,19 +43,18 @@ void List::AutoSize()
 {
     if (!autoResize)
         return;
-    const QStringList items = Items();
-    Resize(WidestText(font, items) + 40, qreal(items.size() * itemSpacing));
+    Resize(WidestText(font, Items()) + 40, qreal(LineCount(caption) * itemSpacing));
 }
 
 QStringList List::Items() const
 {
-    return caption.split('\n');
+    return ShowableRows(caption, itemSpacing);
 }
 
 QList<QRectF> List::ItemAreas() const
 {
     const QRectF r = BoundingRect();
-    QList<QRectF> areas(caption.count('\n') + 1);
+    QList<QRectF> areas(ShowableRowCount(caption, itemSpacing));
     for (qsizetype row = 0; row < areas.size(); ++row)
         areas[row] = RowRect(r, row).adjusted(0, 0, -1, 0) & r;
     return areas;
@@ -84,19 +84,20 @@ void List::Draw(QPainter& painter, const QRectF& r) const
 
 void List::DrawRows(QPainter& painter, const QRectF& r) const
 {
-    const QStringList items = Items();
+    const qsizetype count = LineCount(caption);
+    LineWalk items(caption);
     const QRectF visible = Grown(VisibleArea(painter), kLinkMarkerSide);
     const qreal markerLeft = r.right() - kLinkMarkerSide - (verticalScrollbar ? kScrollbarColumn : 0);
     // Past the items the stripes run on to the bottom edge, provided that they ever get there.
-    for (qsizetype row = 0; row < items.size() || itemSpacing > 0; ++row) {
+    for (qsizetype row = 0; row < count || itemSpacing > 0; ++row) {
         const QRectF rect = RowRect(r, row);
         if (rect.top() > std::min(r.bottom(), visible.bottom()))
             break;
         if (rect.bottom() < visible.top())
             continue;
-        DrawRowBackground(painter, rect, row, row < items.size());
-        if (row < items.size()) {
-            painter.drawText(rect.adjusted(5, 0, -2, 0), kTextLeft, items[row]);
+        DrawRowBackground(painter, rect, row, row < count);
+        if (row < count) {
+            DrawCaptionText(painter, rect.adjusted(5, 0, -2, 0), kTextLeft, items.At(row).toString());
             PaintItemLinkMarker(painter, *this, row,
                                 CenteredSquare(rect, markerLeft, kLinkMarkerSide).topLeft());
         }

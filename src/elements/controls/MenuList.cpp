@@ -77,7 +77,7 @@ void MenuList::Properties(Attributes& attributes)
 
 QStringList MenuList::Items() const
 {
-    return caption.split('\n');
+    return ShowableRows(caption, LineHeight(QFontMetricsF(font)));
 }
 
 QList<QRectF> MenuList::ItemAreas() const
@@ -87,13 +87,14 @@ QList<QRectF> MenuList::ItemAreas() const
 
 QList<QRectF> MenuList::Rows(const QRectF& r) const
 {
-    return StackRows(r, LineHeight(QFontMetricsF(font)), caption.count('\n') + 1);
+    const qreal lineHeight = LineHeight(QFontMetricsF(font));
+    return StackRows(r, lineHeight, ShowableRowCount(caption, lineHeight));
 }
 
 // The height cannot be set by hand, so a menu fits itself whatever autoResize says.
 void MenuList::AutoSize()
 {
-    Resize(WidestText(font, Items()) + 80, Rows({}).last().bottom());
+    Resize(WidestText(font, Items()) + 80, LineHeight(QFontMetricsF(font)) * qreal(LineCount(caption)));
 }
 
 void MenuList::Draw(QPainter& painter, const QRectF& r) const
@@ -102,9 +103,12 @@ void MenuList::Draw(QPainter& painter, const QRectF& r) const
     PaintPanel(painter, r, Qt::white);
 
     painter.setBrush(Qt::black);
-    const QList<Entry> entries = ParseEntries(Items());
     const QList<QRectF> rows = Rows(r);
-    for (const qsizetype i : VisibleItems(painter, rows)) {
+    const QList<qsizetype> visible = VisibleItems(painter, rows);
+    // A separator's colour depends on the rows above it, so those are read too.
+    const QList<Entry> entries =
+        ParseEntries(FirstLines(caption, visible.isEmpty() ? 0 : visible.last() + 1));
+    for (const qsizetype i : visible) {
         const Entry& entry = entries[i];
         if (i + 1 == selectedIndex)
             PaintRowHighlight(painter, rows[i]);
@@ -119,9 +123,21 @@ void MenuList::Draw(QPainter& painter, const QRectF& r) const
 void MenuList::PaintItemText(QPainter& painter, const QString& text, const QRectF& row) const
 {
     constexpr qreal kMargin = 16;
-    const QStringList parts = text.endsWith('>') ? QStringList{text.chopped(1), ">"} : text.split(',');
-    painter.drawText(row.adjusted(kMargin, 0, 0, 0), AlignedLine(align), parts.first());
-    painter.drawText(row.adjusted(0, 0, -kMargin, 0), AlignedLine(Qt::AlignRight), parts.value(1));
+    // The text and its shortcut; what follows a second comma is not shown.
+    QStringView label = text;
+    QStringView shortcut;
+    if (text.endsWith('>')) {
+        label = label.chopped(1);
+        shortcut = u">";
+    } else if (const qsizetype comma = text.indexOf(','); comma >= 0) {
+        label = label.first(comma);
+        shortcut = QStringView(text).sliced(comma + 1);
+        if (const qsizetype end = shortcut.indexOf(','); end >= 0)
+            shortcut = shortcut.first(end);
+    }
+    DrawCaptionText(painter, row.adjusted(kMargin, 0, 0, 0), AlignedLine(align), label.toString());
+    DrawCaptionText(painter, row.adjusted(0, 0, -kMargin, 0), AlignedLine(Qt::AlignRight),
+                    shortcut.toString());
 }
 
 } // namespace kanvix

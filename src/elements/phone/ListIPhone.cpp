@@ -19,7 +19,7 @@ struct Prefix
     qsizetype minLines = 1;
 };
 
-const Prefix& PrefixOf(const QString& line)
+const Prefix& PrefixOf(QStringView line)
 {
     static const Prefix prefixes[] = {
         {u"+ ", 27, Picture(":/ObjectRes/plus4")},
@@ -59,7 +59,7 @@ const Accessory& AccessoryOf(const QString& text)
                                  [&](const Accessory& one) { return text.endsWith(one.marker); });
 }
 
-qreal RowHeight(const QFontMetricsF& metrics, const QString& line)
+qreal RowHeight(const QFontMetricsF& metrics, QStringView line)
 {
     return (LineHeight(metrics) + 6.0) * std::max(PrefixOf(line).minLines, 1 + line.count(kLineBreak));
 }
@@ -103,8 +103,9 @@ void ListIPhone::AutoSize()
         return;
     const QFontMetricsF metrics(font);
     qreal height = 0;
-    for (const QString& line : caption.split('\n'))
-        height += RowHeight(metrics, line);
+    LineWalk lines(caption);
+    for (qsizetype i = 0, count = LineCount(caption); i < count; ++i)
+        height += RowHeight(metrics, lines.At(i));
     Resize(LinesSize(font, caption).width() + 20, height);
 }
 
@@ -119,14 +120,16 @@ void ListIPhone::Draw(QPainter& painter, const QRectF& r) const
 
     const QFontMetricsF metrics(font);
     const QRectF visible = VisibleArea(painter);
-    const QStringList lines = caption.split('\n');
+    const qsizetype count = LineCount(caption);
+    LineWalk lines(caption);
     QRectF row(r.topLeft(), QSizeF(r.width(), 0));
-    for (qsizetype i = 0; i < lines.size() && row.bottom() < visible.bottom(); ++i) {
-        row.setRect(row.left(), row.bottom(), row.width(), RowHeight(metrics, lines[i]));
+    for (qsizetype i = 0; i < count && row.bottom() < visible.bottom(); ++i) {
+        const QStringView line = lines.At(i);
+        row.setRect(row.left(), row.bottom(), row.width(), RowHeight(metrics, line));
         if (row.bottom() + 1 < visible.top())
             continue;
-        PaintRow(painter, lines[i], row);
-        if (i + 1 < lines.size() && row.bottom() < r.bottom()) {
+        PaintRow(painter, line.toString(), row);
+        if (i + 1 < count && row.bottom() < r.bottom()) {
             painter.setPen(QPen(Qt::black, 0));
             painter.drawLine(row.bottomLeft(), row.bottomRight());
         }
@@ -139,9 +142,10 @@ void ListIPhone::PaintRow(QPainter& painter, const QString& line, const QRectF& 
     prefix.picture.Draw(painter, CenteredInRow(row, row.left() + kMargin, kPictureSize));
 
     const QString text = line.mid(prefix.marker.size()).replace(kLineBreak, "\n");
-    const QStringList parts = SplitUnescapedCommas(text);
+    const QStringList parts = FirstUnescapedItems(text, 2);
     painter.setPen(ObjectPen());
-    painter.drawText(row.adjusted(prefix.indent, 0, 0, 0), AlignFlags(align) | Qt::AlignVCenter, parts[0]);
+    DrawCaptionText(painter, row.adjusted(prefix.indent, 0, 0, 0), AlignFlags(align) | Qt::AlignVCenter,
+                    parts[0]);
     if (parts.size() > 1)
         PaintRightPart(painter, text, parts[1], row);
 }
@@ -163,7 +167,7 @@ void ListIPhone::PaintRightPart(QPainter& painter, const QString& text, QString 
     ScaleFont(labelFont, 8);
     painter.setFont(labelFont);
     painter.setPen(g_LinkColor);
-    painter.drawText(row.adjusted(0, 0, -accessory.room, 0), AlignedLine(Qt::AlignRight), label);
+    DrawCaptionText(painter, row.adjusted(0, 0, -accessory.room, 0), AlignedLine(Qt::AlignRight), label);
     painter.setFont(font);
 }
 
