@@ -26,13 +26,18 @@ QStringList ShowableRows(QStringView caption, qreal rowHeight)
     return FirstLines(caption, ShowableRowCount(caption, rowHeight));
 }
 
-QStringView LineWalk::At(qsizetype index)
+bool LineWalk::Reaches(qsizetype index)
 {
     for (; m_index < index && m_start <= m_text.size(); ++m_index) {
         const qsizetype end = m_text.indexOf(u'\n', m_start);
         m_start = end < 0 ? m_text.size() + 1 : end + 1;
     }
-    if (m_start > m_text.size())
+    return m_start <= m_text.size();
+}
+
+QStringView LineWalk::At(qsizetype index)
+{
+    if (!Reaches(index))
         return {};
     const qsizetype end = m_text.indexOf(u'\n', m_start);
     return m_text.sliced(m_start, (end < 0 ? m_text.size() : end) - m_start);

@@ -42,6 +42,8 @@ public:
     /// The line with that index, which may not be less than the one asked for before. Past the last line an
     /// empty one.
     QStringView At(qsizetype index);
+    /// Whether the text has a line with that index, under the same rule.
+    bool Reaches(qsizetype index);
 
 private:
     QStringView m_text;

@@ -214,6 +214,25 @@ TEST_F(Commands, OnlyALabelsBoxTurnsWithItsDirection)
     EXPECT_EQ(label->Rect(), QRectF(10, 10, 300, 40));
 }
 
+TEST_F(Commands, ATableThatSizesItselfRefitsToItsItemSpacing)
+{
+    const ObjectPtr table = Add({10, 10, 300, 40}, KindId::Table);
+    const ObjectPtr fixed = Add({10, 100, 300, 40}, KindId::Table);
+    const ObjectPtr list = Add({10, 200, 300, 40}, KindId::List);
+    table->caption = fixed->caption = "head\na\nb\nc\nd";
+    table->AutoSize();
+    fixed->autoResize = false;
+    const QRectF before = table->Rect();
+    Select({table, fixed, list});
+    Push<ItemSpacingCommand>(doc, 50);
+    EXPECT_EQ(table->Rect().height(), LineHeight(QFontMetricsF(table->font)) + 4 * 50);
+    EXPECT_EQ(table->Rect().width(), before.width());
+    EXPECT_EQ(fixed->Rect(), QRectF(10, 100, 300, 40));
+    EXPECT_EQ(list->Rect(), QRectF(10, 200, 300, 40));
+    doc.Undo();
+    EXPECT_EQ(table->Rect(), before);
+}
+
 TEST_F(Commands, PropertiesPassOverElementsWithoutThem)
 {
     const ObjectPtr first = Add({10, 10, 80, 30});

@@ -91,6 +91,28 @@ TEST(Table, PaintsACaptionThatItHasNotLaidOutYet)
     EXPECT_EQ(texts, (QStringList{"a", "b", "c", "d", "e", "f"}));
 }
 
+// Data rows are at least the item spacing high, the header only its lines.
+TEST(Table, SizesItselfToShowEveryRow)
+{
+    const auto table = Make<Table>(KindId::Table);
+    table->caption = "head\na\nb\\rc\nd\ne\n{1}";
+    table->selectedIndex = 5;
+    table->AutoSize();
+    const qreal line = LineHeight(QFontMetricsF(table->font));
+    ASSERT_LT(line, table->itemSpacing);
+    const qreal height = line + 3 * table->itemSpacing + std::max<qreal>(2 * line, table->itemSpacing);
+    EXPECT_EQ(table->Rect().height(), height);
+    // The last row shows whole.
+    const QImage look = Rendered({table});
+    const QPointF bottom(table->Rect().center().x(), table->Rect().bottom());
+    EXPECT_EQ(look.pixelColor((bottom - QPointF(0, 3)).toPoint()), g_SelectionColor);
+    EXPECT_EQ(look.pixelColor((bottom - QPointF(0, table->itemSpacing - 3)).toPoint()), g_SelectionColor);
+
+    // A file's size gives way to the natural one.
+    table->SetRect({table->Rect().topLeft(), QSizeF(table->Rect().width(), 20)});
+    EXPECT_EQ(ReadObjects(XmlOf({table})).at(0)->Rect().height(), height);
+}
+
 TEST(Table, SizesItselfOnLoadAndKeepsNoLinks)
 {
     const auto table = Make<Table>(KindId::Table);

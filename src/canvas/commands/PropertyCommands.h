@@ -19,10 +19,20 @@ using MirrorLRCommand = FieldCommand<&Mirror::mirrorLR>;
 using MirrorTBCommand = FieldCommand<&Mirror::mirrorTB>;
 using PenWidthCommand = FieldCommand<&PenWidth::penWidth>;
 using ShowHeaderCommand = FieldCommand<&A_List::header>;
-using ItemSpacingCommand = FieldCommand<&A_List::itemSpacing>;
 using ShowGridVCommand = FieldCommand<&A_List::gridV>;
 using ShowGridHCommand = FieldCommand<&A_List::gridH>;
 using NewDefineNameCommand = FieldCommand<&ObjectGroup::name, Effect::Unseen>;
+
+/// A table's data rows are at least the item spacing high, so a table that sizes itself refits. A list keeps
+/// its size.
+class ItemSpacingCommand final : public FieldCommand<&A_List::itemSpacing, Effect::Refit>
+{
+public:
+    using PropertyCommand::PropertyCommand;
+
+private:
+    bool FitsItself(const Object& object) const override { return object.Kind() == KindId::Table; }
+};
 
 /// A label's box turns with its text. Other kinds keep their size, which fitting would reset.
 class DirectionCommand final : public FieldCommand<&Direction::direction, Effect::Refit>

@@ -2,6 +2,7 @@
 
 #include "base/Globals.h"
 #include "elements/Painters.h"
+#include "elements/Rows.h"
 
 namespace kanvix {
 namespace {
@@ -55,7 +56,7 @@ void Table::Properties(Attributes& attributes)
 
 QStringList Table::Items() const
 {
-    return caption.split('\n');
+    return ShowableRows(caption, LineHeight(QFontMetricsF(font)));
 }
 
 void Table::AutoSize()
@@ -64,10 +65,26 @@ void Table::AutoSize()
 
     const QFontMetricsF metrics(font);
     m_layout = TableLayout(caption, metrics);
-    if (autoResize) {
-        Resize(m_layout.NaturalWidth() + kSparePerColumn * m_layout.ColumnCount() - 1,
-               qreal(LineHeight(metrics)) * m_layout.TotalLineCount());
-    }
+    if (autoResize)
+        Resize(m_layout.NaturalWidth() + kSparePerColumn * m_layout.ColumnCount() - 1, NaturalHeight());
+}
+
+qreal Table::RowHeight(qsizetype row, qreal lineHeight) const
+{
+    const qreal textHeight = lineHeight * qreal(m_layout.LineCount(row));
+    return header && row == 0 ? textHeight : std::max(textHeight, qreal(itemSpacing));
+}
+
+qreal Table::NaturalHeight() const
+{
+    // The rows that are too far down to be seen were not measured, and are one line high.
+    const qreal lineHeight = LineHeight(QFontMetricsF(font));
+    const qsizetype measured = std::min(
+        m_layout.RowCount(), caption.size() <= kLongText ? m_layout.RowCount() : ShowableLines(lineHeight));
+    qreal height = qreal(m_layout.RowCount() - measured) * RowHeight(m_layout.RowCount(), lineHeight);
+    for (qsizetype row = 0; row < measured; ++row)
+        height += RowHeight(row, lineHeight);
+    return height;
 }
 
 void Table::Draw(QPainter& painter, const QRectF& r) const
@@ -79,9 +96,11 @@ void Table::Draw(QPainter& painter, const QRectF& r) const
     painter.fillRect(r, color1);
     DrawRows(painter, r, lineHeight);
 
+    const QRectF visible = VisibleArea(painter);
     for (qsizetype column = 1; gridV && column < m_layout.ColumnCount(); ++column) {
-        const qreal x = m_layout.ColumnLeft(column, r);
-        painter.drawLine(QLineF(x, r.top(), x, r.bottom()));
+        if (const qreal x = m_layout.ColumnLeft(column, r);
+            x >= visible.left() - 1 && x <= visible.right() + 1)
+            painter.drawLine(QLineF(x, r.top(), x, r.bottom()));
     }
     if (border)
         painter.drawRect(r);
@@ -97,27 +116,26 @@ void Table::Draw(QPainter& painter, const QRectF& r) const
 void Table::DrawRows(QPainter& painter, const QRectF& r, qreal lineHeight) const
 {
     const QRectF visible = Grown(VisibleArea(painter), 2); // A grid line lies inside its row's last 2 units.
-    const QStringList lines = caption.split('\n');
     const qreal emptyHeight = std::max({qreal(itemSpacing), lineHeight, 1.0});
     const auto stripe = [&](qsizetype index) { return index % 2 == 1 ? color2 : QColor(); };
 
     qreal top = r.top();
-    const auto place = [&](qreal height, const QColor& fill, const QString& line = {}) {
+    const auto place = [&](qreal height, const QColor& fill, QStringView line = {}) {
         if (top + height > visible.top())
             PaintRow(painter, line, {r.left(), top, r.width(), height}, fill);
         top += height;
     };
 
+    // The caption's lines are read as far as they show, which is also right for a layout older than them.
+    LineWalk lines(caption);
     qsizetype i = 0;
-    for (; i < lines.size() && top < visible.bottom(); ++i) {
-        const qreal textHeight = lineHeight * m_layout.LineCount(i);
+    for (; lines.Reaches(i) && top < visible.bottom(); ++i) {
+        const QStringView line = lines.At(i);
         const QColor fill = selectedIndex == i + 1 ? g_SelectionColor : stripe(i);
-        if (TableLayout::IsColumnRule(lines, i))
+        if (!lines.Reaches(i + 1) && TableLayout::IsColumnRule(line))
             place(emptyHeight, {});
-        else if (header && i == 0)
-            place(textHeight, Qt::gray, lines[i]);
         else
-            place(std::max(textHeight, qreal(itemSpacing)), fill, lines[i]);
+            place(RowHeight(i, lineHeight), header && i == 0 ? QColor(Qt::gray) : fill, line);
     }
 
     const auto hidden = qsizetype(std::max(visible.top() - top, 0.0) / emptyHeight);
@@ -126,14 +144,33 @@ void Table::DrawRows(QPainter& painter, const QRectF& r, qreal lineHeight) const
         place(emptyHeight, stripe(i));
 }
 
-void Table::PaintRow(QPainter& painter, const QString& line, const QRectF& row, const QColor& fill) const
+void Table::PaintRow(QPainter& painter, QStringView line, const QRectF& row, const QColor& fill) const
 {
     // Cut here as well as by the clip, which an exported SVG file does not keep.
     if (fill.isValid())
         painter.fillRect(row & Bounded(Rect()), fill);
-    const QStringList cells = TableLayout::Cells(line);
-    for (qsizetype column = 0; column < cells.size(); ++column)
-        PaintCell(painter, cells[column], column, row);
+
+    // A cell's text reaches no further beyond its column than the column's natural width.
+    const QRectF visible = VisibleArea(painter);
+    const auto reach = [&](qsizetype column) {
+        const qreal left = m_layout.ColumnLeft(column, row);
+        const qreal right = m_layout.ColumnLeft(column + 1, row);
+        const qreal overhang = m_layout.ColumnWidth(column) + TableLayout::kPadding;
+        return std::pair(std::min(left, right) - overhang, std::max(left, right) + overhang);
+    };
+    // Only the cells up to the last one in sight are read, all of them when the layout's last column shows.
+    qsizetype count = 0;
+    for (qsizetype column = 0; column < m_layout.ColumnCount(); ++column) {
+        if (reach(column).first <= visible.right())
+            count = column + 1;
+    }
+    if (count == m_layout.ColumnCount())
+        count = line.size() + 1;
+    const QStringList cells = TableLayout::Cells(line, count);
+    for (qsizetype column = 0; column < cells.size(); ++column) {
+        if (column >= m_layout.ColumnCount() || reach(column).second >= visible.left())
+            PaintCell(painter, cells[column], column, row);
+    }
     if (gridH)
         painter.drawLine(QLineF(row.bottomLeft(), row.bottomRight()).translated(0, -1));
 }
@@ -149,8 +186,8 @@ void Table::PaintCell(QPainter& painter, const QString& text, qsizetype column, 
 
     const Picture checkBox = CheckBoxOf(text);
     if (checkBox.IsNull())
-        return painter.drawText(cell.adjusted(2, 0, -2, 0),
-                                alignment | int(Qt::AlignVCenter) | Qt::TextDontClip, text);
+        return DrawCaptionText(painter, cell.adjusted(2, 0, -2, 0),
+                               alignment | int(Qt::AlignVCenter) | Qt::TextDontClip, text);
 
     QRectF box(QPointF(), checkBox.Size());
     box.moveCenter(cell.center());

@@ -31,10 +31,14 @@ private:
     void Properties(Attributes& attributes) override;
     void Draw(QPainter& painter, const QRectF& r) const override;
 
+    /// The height of a header or data row: its lines, and a data row at least the item spacing.
+    qreal RowHeight(qsizetype row, qreal lineHeight) const;
+    /// What the rows of the caption take when painted.
+    qreal NaturalHeight() const;
     /// Draws the caption's rows, and empty ones below them to the bottom.
     void DrawRows(QPainter& painter, const QRectF& r, qreal lineHeight) const;
     /// Fills the row, unless the colour is invalid, and draws its cells and its grid line.
-    void PaintRow(QPainter& painter, const QString& line, const QRectF& row, const QColor& fill) const;
+    void PaintRow(QPainter& painter, QStringView line, const QRectF& row, const QColor& fill) const;
     void PaintCell(QPainter& painter, const QString& text, qsizetype column, const QRectF& row) const;
 
     TableLayout m_layout;

@@ -32,43 +32,54 @@ int WeightOf(QString ruleEntry)
 
 TableLayout::TableLayout(const QString& caption, const QFontMetricsF& metrics)
 {
-    QStringList lines = caption.split('\n');
+    const QStringView lastLine = QStringView(caption).sliced(caption.lastIndexOf(u'\n') + 1);
     QStringList ruleEntries;
-    if (IsColumnRule(lines, lines.size() - 1))
-        ruleEntries = lines.takeLast().mid(1).chopped(1).split(',');
+    if (IsColumnRule(lastLine))
+        ruleEntries = lastLine.sliced(1).chopped(1).toString().split(',');
+    m_rowCount = kanvix::LineCount(caption) - (IsColumnRule(lastLine) ? 1 : 0);
 
+    // Rows below kMaxCoordinate can never be seen, and each row is at least a line high.
+    const qreal lineHeight = LineHeight(metrics);
+    const qsizetype measured =
+        caption.size() <= kLongText ? m_rowCount : std::min(m_rowCount, ShowableLines(lineHeight));
     QList<qreal> widths;
-    for (const QString& line : std::as_const(lines))
-        MeasureRow(line, metrics, widths);
+    LineWalk lines(caption);
+    for (qsizetype row = 0; row < measured; ++row)
+        MeasureRow(lines.At(row), metrics, widths);
     std::partial_sum(widths.cbegin(), widths.cend(), std::back_inserter(m_columnStarts));
     std::ranges::transform(ruleEntries, std::back_inserter(m_columnAlignments), AlignmentOf);
     ShareSpareWidth(ruleEntries);
 }
 
-bool TableLayout::IsColumnRule(const QStringList& lines, qsizetype index)
+bool TableLayout::IsColumnRule(QStringView lastLine)
 {
-    return index == lines.size() - 1 && lines[index].startsWith('{') && lines[index].endsWith('}');
+    return lastLine.startsWith('{') && lastLine.endsWith('}');
 }
 
-QStringList TableLayout::Cells(QString line)
+QStringList TableLayout::Cells(QStringView line, qsizetype count)
 {
-    return SplitUnescapedCommas(line.replace(kLineBreak, "\n"));
+    return FirstUnescapedItems(line, count).replaceInStrings(kLineBreak, "\n");
 }
 
-void TableLayout::MeasureRow(const QString& line, const QFontMetricsF& metrics, QList<qreal>& widths)
+void TableLayout::MeasureRow(QStringView line, const QFontMetricsF& metrics, QList<qreal>& widths)
 {
-    constexpr qreal kPadding = 4;
-
-    const QStringList cells = Cells(line);
-    widths.resize(std::max(widths.size(), cells.size()));
+    // Cells that start beyond kMaxCoordinate can never be seen; each one reaches at least its padding
+    // further.
+    const qsizetype cellCount =
+        line.size() <= kLongText ? line.size() + 1 : qsizetype(kMaxCoordinate / kPadding);
+    const qsizetype shownLines = ShowableLines(LineHeight(metrics));
+    const QStringList cells = Cells(line, cellCount);
     qsizetype lineCount = 1;
-    for (qsizetype column = 0; column < cells.size(); ++column) {
-        const QStringList texts = cells[column].split('\n');
-        lineCount = std::max(lineCount, texts.size());
-        for (const QString& text : texts) {
-            if (const qreal width = metrics.horizontalAdvance(text); width > widths[column])
+    qreal reach = 0;
+    for (qsizetype column = 0; column < cells.size() && reach <= kMaxCoordinate; ++column) {
+        if (column == widths.size())
+            widths.append(0);
+        lineCount = std::max(lineCount, kanvix::LineCount(cells[column]));
+        for (const QString& text : FirstLines(cells[column], shownLines)) {
+            if (const qreal width = TextWidth(metrics, text); width > widths[column])
                 widths[column] = width + kPadding;
         }
+        reach += std::max(widths[column], kPadding);
     }
     m_rowLineCounts.append(lineCount);
 }
@@ -83,6 +94,11 @@ void TableLayout::ShareSpareWidth(const QStringList& ruleEntries)
     const qreal total = m_spareShares.last();
     for (qsizetype column = 1; column <= columns; ++column)
         m_spareShares[column] = total == 0 ? qreal(column) / columns : m_spareShares[column] / total;
+}
+
+qreal TableLayout::ColumnWidth(qsizetype column) const
+{
+    return column < ColumnCount() ? m_columnStarts[column + 1] - m_columnStarts[column] : 0;
 }
 
 qreal TableLayout::ColumnLeft(qsizetype column, const QRectF& r) const
@@ -102,7 +118,8 @@ int TableLayout::ColumnAlignment(qsizetype column, int fallback) const
 
 qsizetype TableLayout::TotalLineCount() const
 {
-    return std::reduce(m_rowLineCounts.cbegin(), m_rowLineCounts.cend());
+    return std::reduce(m_rowLineCounts.cbegin(), m_rowLineCounts.cend()) + m_rowCount
+           - m_rowLineCounts.size();
 }
 
 } // namespace kanvix

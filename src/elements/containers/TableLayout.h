@@ -18,25 +18,32 @@ public:
     TableLayout() = default;
     TableLayout(const QString& caption, const QFontMetricsF& metrics);
 
-    /// Whether the line with that index is the column rule.
-    static bool IsColumnRule(const QStringList& lines, qsizetype index);
-    /// The cells of a row, with real line ends for their escaped ones.
-    static QStringList Cells(QString line);
+    /// Room on each side of a cell's text.
+    static constexpr qreal kPadding = 4;
+
+    /// Whether the caption's last line is the column rule.
+    static bool IsColumnRule(QStringView lastLine);
+    /// The first cells of a row, at most count of them, with real line ends for their escaped ones.
+    static QStringList Cells(QStringView line, qsizetype count);
 
     qsizetype ColumnCount() const { return m_columnStarts.size() - 1; }
     /// Of all columns at the widths of their texts.
     qreal NaturalWidth() const { return m_columnStarts.last(); }
+    /// The width of the column's widest text, which a narrower column lets reach beyond it. 0 past the last.
+    qreal ColumnWidth(qsizetype column) const;
     /// Where the column begins in a table that fills r. Those behind the last begin at its end.
     qreal ColumnLeft(qsizetype column, const QRectF& r) const;
     /// What the column rule says, or else the fallback.
     int ColumnAlignment(qsizetype column, int fallback) const;
 
-    /// The number of text lines in the row's tallest cell.
+    /// The caption's rows, without the column rule.
+    qsizetype RowCount() const { return m_rowCount; }
+    /// The number of text lines in the row's tallest cell. Rows too far down to be seen count one.
     qsizetype LineCount(qsizetype row) const { return m_rowLineCounts.value(row, 1); }
     qsizetype TotalLineCount() const;
 
 private:
-    void MeasureRow(const QString& line, const QFontMetricsF& metrics, QList<qreal>& widths);
+    void MeasureRow(QStringView line, const QFontMetricsF& metrics, QList<qreal>& widths);
     void ShareSpareWidth(const QStringList& ruleEntries);
 
     // These two have one entry more than there are columns.
@@ -45,7 +52,9 @@ private:
     QList<qreal> m_spareShares{0};
     /// 0 where the rule names none.
     QList<int> m_columnAlignments;
+    /// Of the rows that can be seen.
     QList<qsizetype> m_rowLineCounts;
+    qsizetype m_rowCount = 0;
 };
 
 } // namespace kanvix
