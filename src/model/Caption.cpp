@@ -141,6 +141,13 @@ void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, const QStrin
 {
     if (text.size() <= kLongText)
         return painter.drawText(r, flags, text);
+    DrawCaptionText(painter, r, flags, QStringView(text));
+}
+
+void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, QStringView text)
+{
+    if (text.size() <= kLongText)
+        return painter.drawText(r, flags, text.toString());
     // What lies beyond the device, or beyond the right or bottom edge of r where Qt cuts, is never laid out.
     const QRectF visible = VisibleArea(painter);
     const QFontMetricsF metrics(painter.font());

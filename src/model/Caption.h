@@ -46,6 +46,8 @@ QString ShownText(QStringView text, const QFontMetricsF& metrics, const QSizeF& 
 
 /// QPainter::drawText() into a rectangle, which for a long text lays out only what can reach the device.
 void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, const QString& text);
+/// The same for a piece of a longer text, of which no more than is drawn is copied.
+void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, QStringView text);
 
 /// The items of a comma list, of which there is always one. A comma separates unless it follows a backslash,
 /// which escapes it, or would be the first character of its item.
