@@ -35,6 +35,27 @@ bool LineWalk::Reaches(qsizetype index)
     return m_start <= m_text.size();
 }
 
+qreal WidestRow(const QFont& font, QStringView caption, qreal rowHeight)
+{
+    const QFontMetricsF metrics(font);
+    LineWalk lines(caption);
+    qreal widest = 0;
+    for (qsizetype i = 0, count = ShowableRowCount(caption, rowHeight); i < count; ++i)
+        widest = std::max(widest, TextWidth(metrics, lines.At(i)));
+    return widest;
+}
+
+QString ShownRow(const QPainter& painter, QStringView line, qreal left)
+{
+    constexpr qsizetype kMarkerEnd = 3;
+    if (line.size() <= kLongText)
+        return line.toString();
+    const qreal width = std::max<qreal>(0, VisibleArea(painter).right() - left);
+    const QStringView shown = ShownLine(line, QFontMetricsF(painter.font()), width);
+    return shown.size() + kMarkerEnd >= line.size() ? line.toString()
+                                                    : shown.toString() + line.last(kMarkerEnd).toString();
+}
+
 QStringView LineWalk::At(qsizetype index)
 {
     if (!Reaches(index))

@@ -33,6 +33,12 @@ qsizetype ShowableRowCount(QStringView caption, qreal rowHeight);
 /// The first ShowableRowCount() lines of the caption.
 QStringList ShowableRows(QStringView caption, qreal rowHeight);
 
+/// The widest of the first ShowableRowCount() lines of the caption.
+qreal WidestRow(const QFont& font, QStringView caption, qreal rowHeight);
+/// A copy of as much of a caption line as a row from left can show on the device, and of its last characters,
+/// where a row marker may end; a line that is not long whole.
+QString ShownRow(const QPainter& painter, QStringView line, qreal left);
+
 /// Reads the lines of a text in order of their indexes, without splitting the whole text.
 class LineWalk
 {

@@ -93,7 +93,8 @@ void Accordion::AutoSize()
 {
     if (!autoResize)
         return;
-    Resize(WidestText(font, Items()) + 30, LineHeight(QFontMetricsF(font)) * qreal(LineCount(caption)) + 40);
+    Resize(WidestRow(font, caption, LineHeight(QFontMetricsF(font))) + 30,
+           LineHeight(QFontMetricsF(font)) * qreal(LineCount(caption)) + 40);
 }
 
 void Accordion::Draw(QPainter& painter, const QRectF& r) const

@@ -1,6 +1,7 @@
 #include "elements/containers/Browser.h"
 
 #include "elements/Painters.h"
+#include "elements/Rows.h"
 #include "elements/containers/Panel.h"
 
 namespace kanvix {
@@ -10,7 +11,7 @@ constexpr qreal kTitleHeight = 20;
 constexpr qreal kToolBarHeight = 60;
 constexpr qreal kStatusBarHeight = 20;
 
-void DrawToolBar(QPainter& painter, const QRectF& r, const QString& address)
+void DrawToolBar(QPainter& painter, const QRectF& r, QStringView address)
 {
     constexpr qreal kButtonSide = 32;
     constexpr qreal kFieldTop = 26;
@@ -54,17 +55,18 @@ void Browser::Properties(Attributes& attributes)
 
 void Browser::Draw(QPainter& painter, const QRectF& r) const
 {
-    const QStringList lines = FirstLines(caption, 2);
+    LineWalk lines(caption);
+    const QStringView title = lines.At(0);
     const QRectF content = r.adjusted(0, kToolBarHeight, 0, -kStatusBarHeight);
 
     painter.setPen(ObjectPen());
     PaintPanel(painter, r, color1);
-    DrawToolBar(painter, r, lines.value(1));
+    DrawToolBar(painter, r, lines.At(1));
     PaintPanel(painter, {content.bottomLeft(), r.bottomRight()}, Qt::gray);
     PaintSizeGrip(painter, r);
     if (verticalScrollbar)
         PaintPanelScrollbar(painter, content, position);
-    DrawCaptionText(painter, QRectF(r.x(), r.y(), r.width(), kTitleHeight), kTextCentered, lines.first());
+    DrawCaptionText(painter, QRectF(r.x(), r.y(), r.width(), kTitleHeight), kTextCentered, title);
 }
 
 } // namespace kanvix

@@ -83,7 +83,7 @@ qreal Tree::RowHeight() const
 void Tree::AutoSize()
 {
     if (autoResize)
-        Resize(WidestText(font, Items()) + 80, RowHeight() * qreal(LineCount(caption)));
+        Resize(WidestRow(font, caption, RowHeight()) + 80, RowHeight() * qreal(LineCount(caption)));
 }
 
 void Tree::Draw(QPainter& painter, const QRectF& r) const
@@ -97,7 +97,7 @@ void Tree::Draw(QPainter& painter, const QRectF& r) const
     for (const qsizetype i : VisibleItems(painter, rows)) {
         if (i + 1 == selectedIndex)
             PaintRowHighlight(painter, rows[i]);
-        const QString line = lines.At(i).toString();
+        const QString line = ShownRow(painter, lines.At(i), r.left());
         const qsizetype level = IndentLevel(line);
         PaintRow(painter, level, line.sliced(level), rows[i]);
         PaintRowLinkMarker(painter, *this, i, rows[i]);

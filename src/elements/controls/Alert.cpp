@@ -43,8 +43,7 @@ CaptionFormat Alert::Format() const
 void Alert::AutoSize()
 {
     if (autoResize)
-        Resize(WidestText(font, ShowableRows(caption, LineHeight(QFontMetricsF(font)))) + 80,
-               Rect().height());
+        Resize(WidestRow(font, caption, LineHeight(QFontMetricsF(font))) + 80, Rect().height());
 }
 
 void Alert::Draw(QPainter& painter, const QRectF& r) const
@@ -53,20 +52,20 @@ void Alert::Draw(QPainter& painter, const QRectF& r) const
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(r, kRadius, kRadius);
 
-    const QStringList lines = FirstLines(caption, 3);
+    LineWalk lines(caption);
     QFont titleFont = font;
     titleFont.setPointSize(kTitleSize); // Not through the screen's scale, unlike the element's own font.
     painter.setFont(titleFont);
-    DrawCaptionText(painter, QRectF(r.x(), r.y(), r.width(), kTitleHeight), kTextCentered, lines.first());
+    DrawCaptionText(painter, QRectF(r.x(), r.y(), r.width(), kTitleHeight), kTextCentered, lines.At(0));
 
     painter.setFont(font);
     if (const QRectF message = r.adjusted(4, kTitleHeight, -4, -kFooterHeight); message.isValid())
         DrawCaptionText(painter, message, int(Qt::AlignHCenter | Qt::AlignTop) | Qt::TextWordWrap,
-                        lines.value(1));
+                        lines.At(1));
     // Only the first two buttons are drawn, so no more of the line is split.
-    const QString buttons = lines.value(2);
+    const QStringView buttons = lines.At(2);
     const qsizetype end = buttons.indexOf(',', buttons.indexOf(',') + 1);
-    DrawButtons(painter, r, (end < 0 ? buttons : buttons.first(end)).split(','));
+    DrawButtons(painter, r, (end < 0 ? buttons : buttons.first(end)).toString().split(','));
 }
 
 } // namespace kanvix

@@ -84,7 +84,7 @@ void ButtonGroupCheckRadio::AutoSize()
 {
     // A row is a line high for each of its lines.
     if (autoResize) {
-        Resize(WidestText(font, Items()) + 20,
+        Resize(WidestRow(font, caption, LineHeight(QFontMetricsF(font))) + 20,
                LineHeight(QFontMetricsF(font)) * qreal(LineCount(caption) + caption.count(kLineBreak)));
     }
 }
@@ -98,7 +98,7 @@ void ButtonGroupCheckRadio::Draw(QPainter& painter, const QRectF& r) const
     const QList<QRectF> rows = Rows(r);
     LineWalk items(caption);
     for (const qsizetype i : VisibleItems(painter, rows)) {
-        QString text = items.At(i).toString();
+        QString text = ShownRow(painter, items.At(i), r.left());
         const RowRule& rule = TakeMarker(text, IsRadio() ? kRadioRules : kCheckRules);
         painter.setPen(rule.disabled ? QPen(Qt::gray, 2) : ObjectPen());
         QRectF textBox = rows[i];

@@ -25,7 +25,7 @@ void DrawOpenList(QPainter& painter, const QRectF& r, QStringView caption, qsize
     QRectF row(r.left() + kIndent, r.top() + qreal(hidden) * rowHeight, r.width() - kIndent, rowHeight);
     LineWalk lines(caption);
     for (qsizetype i = 1 + hidden; i < lineCount && row.top() < visible.bottom(); ++i) {
-        DrawCaptionText(painter, row, kTextLeft, lines.At(i).toString());
+        DrawCaptionText(painter, row, kTextLeft, lines.At(i));
         row.translate(0, row.height());
     }
 }
@@ -54,9 +54,9 @@ void ComboBox::AutoSize()
     if (!autoResize)
         return;
     const qreal line = LineHeight(QFontMetricsF(font));
-    const QStringList lines = caption.isEmpty() ? QStringList(" ") : ShowableRows(caption, line);
+    const qreal widest = WidestRow(font, caption.isEmpty() ? u" " : QStringView(caption), line);
     const qreal icon = HasIcon() ? IconSide() : 0;
-    Resize(WidestText(font, lines) + icon + 40, std::max(line, icon) + qreal(LineCount(caption) - 1) * line);
+    Resize(widest + icon + 40, std::max(line, icon) + qreal(LineCount(caption) - 1) * line);
 }
 
 void ComboBox::Draw(QPainter& painter, const QRectF& r) const
@@ -74,7 +74,7 @@ void ComboBox::Draw(QPainter& painter, const QRectF& r) const
 
     DrawIcon(painter, CenteredSquare(field, field.left(), icon), painter.pen().color());
     DrawCaptionText(painter, field.adjusted(HasIcon() ? icon + 4 : kIndent, 0, 0, 0), kTextLeft,
-                    LineWalk(caption).At(0).toString());
+                    LineWalk(caption).At(0));
     if (lineCount > 1)
         DrawOpenList(painter, r.adjusted(0, field.height(), 0, 0), caption, lineCount);
     PaintLinkMarker(painter, *this, r);

@@ -43,7 +43,7 @@ void List::AutoSize()
 {
     if (!autoResize)
         return;
-    Resize(WidestText(font, Items()) + 40, qreal(LineCount(caption) * itemSpacing));
+    Resize(WidestRow(font, caption, itemSpacing) + 40, qreal(LineCount(caption) * itemSpacing));
 }
 
 QStringList List::Items() const
@@ -97,7 +97,7 @@ void List::DrawRows(QPainter& painter, const QRectF& r) const
             continue;
         DrawRowBackground(painter, rect, row, row < count);
         if (row < count) {
-            DrawCaptionText(painter, rect.adjusted(5, 0, -2, 0), kTextLeft, items.At(row).toString());
+            DrawCaptionText(painter, rect.adjusted(5, 0, -2, 0), kTextLeft, items.At(row));
             PaintItemLinkMarker(painter, *this, row,
                                 CenteredSquare(rect, markerLeft, kLinkMarkerSide).topLeft());
         }

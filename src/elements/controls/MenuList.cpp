@@ -94,7 +94,8 @@ QList<QRectF> MenuList::Rows(const QRectF& r) const
 // The height cannot be set by hand, so a menu fits itself whatever autoResize says.
 void MenuList::AutoSize()
 {
-    Resize(WidestText(font, Items()) + 80, LineHeight(QFontMetricsF(font)) * qreal(LineCount(caption)));
+    Resize(WidestRow(font, caption, LineHeight(QFontMetricsF(font))) + 80,
+           LineHeight(QFontMetricsF(font)) * qreal(LineCount(caption)));
 }
 
 void MenuList::Draw(QPainter& painter, const QRectF& r) const
@@ -106,8 +107,11 @@ void MenuList::Draw(QPainter& painter, const QRectF& r) const
     const QList<QRectF> rows = Rows(r);
     const QList<qsizetype> visible = VisibleItems(painter, rows);
     // A separator's colour depends on the rows above it, so those are read too.
-    const QList<Entry> entries =
-        ParseEntries(FirstLines(caption, visible.isEmpty() ? 0 : visible.last() + 1));
+    QStringList lines;
+    LineWalk walk(caption);
+    for (qsizetype i = 0; !visible.isEmpty() && i <= visible.last(); ++i)
+        lines.append(ShownRow(painter, walk.At(i), r.left()));
+    const QList<Entry> entries = ParseEntries(lines);
     for (const qsizetype i : visible) {
         const Entry& entry = entries[i];
         if (i + 1 == selectedIndex)

@@ -128,7 +128,7 @@ void ListIPhone::Draw(QPainter& painter, const QRectF& r) const
         row.setRect(row.left(), row.bottom(), row.width(), RowHeight(metrics, line));
         if (row.bottom() + 1 < visible.top())
             continue;
-        PaintRow(painter, line.toString(), row);
+        PaintRow(painter, ShownRow(painter, line, row.left()), row);
         if (i + 1 < count && row.bottom() < r.bottom()) {
             painter.setPen(QPen(Qt::black, 0));
             painter.drawLine(row.bottomLeft(), row.bottomRight());
