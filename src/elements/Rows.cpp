@@ -15,10 +15,19 @@ bool RowMarker::TakeFrom(QString& line) const
     return true;
 }
 
+qsizetype LineBreakCount(QStringView text)
+{
+    // Looking for the backslash alone is much faster in a long text.
+    qsizetype count = 0;
+    for (qsizetype at = text.indexOf(u'\\'); at >= 0; at = text.indexOf(u'\\', at + 1))
+        count += text.sliced(at).startsWith(kLineBreak);
+    return count;
+}
+
 qsizetype ShowableRowCount(QStringView caption, qreal rowHeight)
 {
-    const qsizetype count = LineCount(caption);
-    return caption.size() <= kLongText ? count : std::min(count, ShowableLines(rowHeight));
+    return caption.size() <= kLongText ? LineCount(caption)
+                                       : LineWalk(caption).Lines(ShowableLines(rowHeight));
 }
 
 QStringList ShowableRows(QStringView caption, qreal rowHeight)
@@ -35,14 +44,47 @@ bool LineWalk::Reaches(qsizetype index)
     return m_start <= m_text.size();
 }
 
+QuickWidth::QuickWidth(const QFontMetricsF& metrics) : m_metrics(metrics)
+{
+    for (char16_t c = 0; c < m_advances.size(); ++c)
+        m_advances[c] = metrics.horizontalAdvance(QChar(c));
+}
+
+qreal QuickWidth::operator()(QStringView line) const
+{
+    qreal width = 0;
+    for (const QChar c : line) {
+        if (c.unicode() >= m_advances.size())
+            return TextWidth(m_metrics, line);
+        width += m_advances[c.unicode()];
+        if (width > kMaxCoordinate)
+            break;
+    }
+    return width;
+}
+
 qreal WidestRow(const QFont& font, QStringView caption, qreal rowHeight)
 {
     const QFontMetricsF metrics(font);
+    const qsizetype count = ShowableRowCount(caption, rowHeight);
     LineWalk lines(caption);
     qreal widest = 0;
-    for (qsizetype i = 0, count = ShowableRowCount(caption, rowHeight); i < count; ++i)
-        widest = std::max(widest, TextWidth(metrics, lines.At(i)));
-    return widest;
+    if (caption.size() <= kLongText) {
+        for (qsizetype i = 0; i < count; ++i)
+            widest = std::max(widest, TextWidth(metrics, lines.At(i)));
+        return widest;
+    }
+    // Measuring each line as Qt does would take seconds.
+    const QuickWidth quickWidth(metrics);
+    QStringView widestLine;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QStringView line = lines.At(i);
+        if (const qreal width = quickWidth(line); width > widest) {
+            widest = width;
+            widestLine = line;
+        }
+    }
+    return std::max(widest, TextWidth(metrics, widestLine));
 }
 
 QString ShownRow(const QPainter& painter, QStringView line, qreal left)

@@ -4,10 +4,17 @@
 
 #include "model/Mixins.h"
 
+#include <QFontMetricsF>
+
+#include <array>
+
 namespace kanvix {
 
 /// What the user types to break a line within a row.
 inline constexpr QLatin1String kLineBreak("\\r");
+
+/// How often the text holds kLineBreak.
+qsizetype LineBreakCount(QStringView text);
 
 /// The characters around a caption line that give its row a meaning. The empty marker fits every line.
 struct RowMarker
@@ -33,7 +40,22 @@ qsizetype ShowableRowCount(QStringView caption, qreal rowHeight);
 /// The first ShowableRowCount() lines of the caption.
 QStringList ShowableRows(QStringView caption, qreal rowHeight);
 
-/// The widest of the first ShowableRowCount() lines of the caption.
+/// Measures many lines fast, by adding up the advances of their characters. Kerning makes a line a little
+/// narrower than that; a line that is not plain ASCII is measured as TextWidth() measures it.
+class QuickWidth
+{
+public:
+    explicit QuickWidth(const QFontMetricsF& metrics);
+
+    qreal operator()(QStringView line) const;
+
+private:
+    const QFontMetricsF m_metrics;
+    std::array<qreal, 128> m_advances;
+};
+
+/// The widest of the first ShowableRowCount() lines of the caption. For a long caption the larger of that
+/// line's width and its QuickWidth().
 qreal WidestRow(const QFont& font, QStringView caption, qreal rowHeight);
 /// A copy of as much of a caption line as a row from left can show on the device, and of its last characters,
 /// where a row marker may end; a line that is not long whole.
@@ -50,6 +72,8 @@ public:
     QStringView At(qsizetype index);
     /// Whether the text has a line with that index, under the same rule.
     bool Reaches(qsizetype index);
+    /// How many lines the text has, counted no further than limit, under the same rule.
+    qsizetype Lines(qsizetype limit) { return Reaches(limit) ? limit : m_index; }
 
 private:
     QStringView m_text;

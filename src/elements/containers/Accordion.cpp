@@ -63,9 +63,9 @@ QList<QRectF> Accordion::ItemAreas() const
 Accordion::Layout Accordion::Arrange(const QRectF& r, const QStringList& lines) const
 {
     const qreal rowHeight = LineHeight(QFontMetricsF(font));
-    // Counted over the whole caption, of which the lines are the first ones.
-    const qsizetype headerCount =
-        LineCount(caption) - caption.count(u"\n-") - qsizetype(caption.startsWith('-'));
+    // The lines are the first of the caption's; those below them are too far down to be seen and count as
+    // headers.
+    const qsizetype headerCount = LineCount(caption) - std::ranges::count_if(lines, IsChild);
     Layout layout;
     layout.rows.resize(lines.size());
     layout.open = HeaderOf(lines, selectedIndex - 1);
@@ -102,7 +102,10 @@ void Accordion::Draw(QPainter& painter, const QRectF& r) const
     painter.setPen(ObjectPen());
     PaintPanel(painter, r, Qt::white);
 
-    const QStringList lines = Items();
+    QStringList lines;
+    LineWalk walk(caption);
+    for (qsizetype i = 0, count = ShowableRowCount(caption, LineHeight(QFontMetricsF(font))); i < count; ++i)
+        lines.append(ShownRow(painter, walk.At(i), r.left()));
     const Layout layout = Arrange(r, lines);
     for (const qsizetype i : VisibleItems(painter, layout.rows)) {
         if (IsChild(lines[i]))

@@ -42,10 +42,15 @@ TableLayout::TableLayout(const QString& caption, const QFontMetricsF& metrics)
     const qreal lineHeight = LineHeight(metrics);
     const qsizetype measured =
         caption.size() <= kLongText ? m_rowCount : std::min(m_rowCount, ShowableLines(lineHeight));
+    // Measuring each cell as Qt does would take seconds for a long caption.
+    const QuickWidth quickWidth(metrics);
+    const auto width = [&](QStringView text) {
+        return caption.size() <= kLongText ? TextWidth(metrics, text) : quickWidth(text);
+    };
     QList<qreal> widths;
     LineWalk lines(caption);
     for (qsizetype row = 0; row < measured; ++row)
-        MeasureRow(lines.At(row), metrics, widths);
+        MeasureRow(lines.At(row), width, lineHeight, widths);
     std::partial_sum(widths.cbegin(), widths.cend(), std::back_inserter(m_columnStarts));
     std::ranges::transform(ruleEntries, std::back_inserter(m_columnAlignments), AlignmentOf);
     ShareSpareWidth(ruleEntries);
@@ -61,13 +66,14 @@ QStringList TableLayout::Cells(QStringView line, qsizetype count)
     return FirstUnescapedItems(line, count).replaceInStrings(kLineBreak, "\n");
 }
 
-void TableLayout::MeasureRow(QStringView line, const QFontMetricsF& metrics, QList<qreal>& widths)
+void TableLayout::MeasureRow(QStringView line, const std::function<qreal(QStringView)>& textWidth,
+                             qreal lineHeight, QList<qreal>& widths)
 {
     // Cells that start beyond kMaxCoordinate can never be seen; each one reaches at least its padding
     // further.
     const qsizetype cellCount =
         line.size() <= kLongText ? line.size() + 1 : qsizetype(kMaxCoordinate / kPadding);
-    const qsizetype shownLines = ShowableLines(LineHeight(metrics));
+    const qsizetype shownLines = ShowableLines(lineHeight);
     const QStringList cells = Cells(line, cellCount);
     qsizetype lineCount = 1;
     qreal reach = 0;
@@ -76,7 +82,7 @@ void TableLayout::MeasureRow(QStringView line, const QFontMetricsF& metrics, QLi
             widths.append(0);
         lineCount = std::max(lineCount, kanvix::LineCount(cells[column]));
         for (const QString& text : FirstLines(cells[column], shownLines)) {
-            if (const qreal width = TextWidth(metrics, text); width > widths[column])
+            if (const qreal width = textWidth(text); width > widths[column])
                 widths[column] = width + kPadding;
         }
         reach += std::max(widths[column], kPadding);

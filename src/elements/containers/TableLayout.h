@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <functional>
+
 namespace kanvix {
 
 /// The columns and rows that a table's caption asks for.
@@ -43,7 +45,8 @@ public:
     qsizetype TotalLineCount() const;
 
 private:
-    void MeasureRow(QStringView line, const QFontMetricsF& metrics, QList<qreal>& widths);
+    void MeasureRow(QStringView line, const std::function<qreal(QStringView)>& textWidth, qreal lineHeight,
+                    QList<qreal>& widths);
     void ShareSpareWidth(const QStringList& ruleEntries);
 
     // These two have one entry more than there are columns.

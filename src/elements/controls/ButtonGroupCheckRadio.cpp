@@ -74,7 +74,7 @@ QList<QRectF> ButtonGroupCheckRadio::Rows(const QRectF& r) const
     LineWalk items(caption);
     qreal y = r.y();
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        rows[i] = {r.x(), y, r.width(), lineHeight * qreal(1 + items.At(i).count(kLineBreak))};
+        rows[i] = {r.x(), y, r.width(), lineHeight * qreal(1 + LineBreakCount(items.At(i)))};
         y = rows[i].bottom();
     }
     return rows;
@@ -85,7 +85,7 @@ void ButtonGroupCheckRadio::AutoSize()
     // A row is a line high for each of its lines.
     if (autoResize) {
         Resize(WidestRow(font, caption, LineHeight(QFontMetricsF(font))) + 20,
-               LineHeight(QFontMetricsF(font)) * qreal(LineCount(caption) + caption.count(kLineBreak)));
+               LineHeight(QFontMetricsF(font)) * qreal(LineCount(caption) + LineBreakCount(caption)));
     }
 }
 

@@ -84,19 +84,19 @@ void List::Draw(QPainter& painter, const QRectF& r) const
 
 void List::DrawRows(QPainter& painter, const QRectF& r) const
 {
-    const qsizetype count = LineCount(caption);
     LineWalk items(caption);
     const QRectF visible = Grown(VisibleArea(painter), kLinkMarkerSide);
     const qreal markerLeft = r.right() - kLinkMarkerSide - (verticalScrollbar ? kScrollbarColumn : 0);
     // Past the items the stripes run on to the bottom edge, provided that they ever get there.
-    for (qsizetype row = 0; row < count || itemSpacing > 0; ++row) {
+    for (qsizetype row = 0; items.Reaches(row) || itemSpacing > 0; ++row) {
         const QRectF rect = RowRect(r, row);
         if (rect.top() > std::min(r.bottom(), visible.bottom()))
             break;
         if (rect.bottom() < visible.top())
             continue;
-        DrawRowBackground(painter, rect, row, row < count);
-        if (row < count) {
+        const bool isItem = items.Reaches(row);
+        DrawRowBackground(painter, rect, row, isItem);
+        if (isItem) {
             DrawCaptionText(painter, rect.adjusted(5, 0, -2, 0), kTextLeft, items.At(row));
             PaintItemLinkMarker(painter, *this, row,
                                 CenteredSquare(rect, markerLeft, kLinkMarkerSide).topLeft());

@@ -61,7 +61,7 @@ const Accessory& AccessoryOf(const QString& text)
 
 qreal RowHeight(const QFontMetricsF& metrics, QStringView line)
 {
-    return (LineHeight(metrics) + 6.0) * std::max(PrefixOf(line).minLines, 1 + line.count(kLineBreak));
+    return (LineHeight(metrics) + 6.0) * std::max(PrefixOf(line).minLines, 1 + LineBreakCount(line));
 }
 
 QRectF CenteredInRow(const QRectF& row, qreal left, const QSizeF& size)
@@ -102,11 +102,13 @@ void ListIPhone::AutoSize()
     if (!autoResize)
         return;
     const QFontMetricsF metrics(font);
-    qreal height = 0;
+    // The rows too far down to be seen are taken as a line high.
+    const qsizetype shown = ShowableRowCount(caption, LineHeight(metrics));
+    qreal height = qreal(LineCount(caption) - shown) * RowHeight(metrics, u"");
     LineWalk lines(caption);
-    for (qsizetype i = 0, count = LineCount(caption); i < count; ++i)
+    for (qsizetype i = 0; i < shown; ++i)
         height += RowHeight(metrics, lines.At(i));
-    Resize(LinesSize(font, caption).width() + 20, height);
+    Resize(WidestRow(font, caption, LineHeight(metrics)) + 20, height);
 }
 
 void ListIPhone::Draw(QPainter& painter, const QRectF& r) const
@@ -120,16 +122,15 @@ void ListIPhone::Draw(QPainter& painter, const QRectF& r) const
 
     const QFontMetricsF metrics(font);
     const QRectF visible = VisibleArea(painter);
-    const qsizetype count = LineCount(caption);
     LineWalk lines(caption);
     QRectF row(r.topLeft(), QSizeF(r.width(), 0));
-    for (qsizetype i = 0; i < count && row.bottom() < visible.bottom(); ++i) {
+    for (qsizetype i = 0; lines.Reaches(i) && row.bottom() < visible.bottom(); ++i) {
         const QStringView line = lines.At(i);
         row.setRect(row.left(), row.bottom(), row.width(), RowHeight(metrics, line));
         if (row.bottom() + 1 < visible.top())
             continue;
         PaintRow(painter, ShownRow(painter, line, row.left()), row);
-        if (i + 1 < count && row.bottom() < r.bottom()) {
+        if (lines.Reaches(i + 1) && row.bottom() < r.bottom()) {
             painter.setPen(QPen(Qt::black, 0));
             painter.drawLine(row.bottomLeft(), row.bottomRight());
         }
