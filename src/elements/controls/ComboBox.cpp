@@ -12,12 +12,12 @@ constexpr qreal kIndent = 10;
 constexpr qreal kButtonWidth = 20;
 
 // The first of the caption's lines is the value, which is not listed.
-void DrawOpenList(QPainter& painter, const QRectF& r, QStringView caption, qsizetype lineCount)
+void DrawOpenList(QPainter& painter, const QRectF& r, qreal rowHeight, QStringView caption,
+                  qsizetype lineCount)
 {
     painter.setBrush(Qt::white);
     painter.drawRect(r);
     const QRectF visible = VisibleArea(painter);
-    const qreal rowHeight = r.height() / qreal(lineCount - 1);
     // The rows above the device are skipped without being laid out.
     const qsizetype hidden =
         rowHeight > 0 ? qsizetype(std::clamp((visible.top() - r.top()) / rowHeight - 1, 0.0, kMaxCoordinate))
@@ -63,7 +63,9 @@ void ComboBox::Draw(QPainter& painter, const QRectF& r) const
 {
     const qsizetype lineCount = LineCount(caption);
     const qreal icon = HasIcon() ? IconSide() : 0;
-    const QRectF field(r.topLeft(), QSizeF(r.width(), std::max(r.height() / qreal(lineCount), icon)));
+    // The rows share the whole height, of which r may be only the part that can be painted.
+    const qreal height = Rect().normalized().height();
+    const QRectF field(r.topLeft(), QSizeF(r.width(), std::max(height / qreal(lineCount), icon)));
     const qreal divider = r.right() - kButtonWidth;
 
     painter.setPen(FramePen(state == Disabled ? Disabled : Normal));
@@ -76,7 +78,8 @@ void ComboBox::Draw(QPainter& painter, const QRectF& r) const
     DrawCaptionText(painter, field.adjusted(HasIcon() ? icon + 4 : kIndent, 0, 0, 0), kTextLeft,
                     LineWalk(caption).At(0));
     if (lineCount > 1)
-        DrawOpenList(painter, r.adjusted(0, field.height(), 0, 0), caption, lineCount);
+        DrawOpenList(painter, r.adjusted(0, field.height(), 0, 0),
+                     (height - field.height()) / qreal(lineCount - 1), caption, lineCount);
     PaintLinkMarker(painter, *this, r);
 }
 
