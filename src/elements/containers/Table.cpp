@@ -79,8 +79,7 @@ qreal Table::NaturalHeight() const
 {
     // The rows that are too far down to be seen were not measured, and are one line high.
     const qreal lineHeight = LineHeight(QFontMetricsF(font));
-    const qsizetype measured = std::min(
-        m_layout.RowCount(), caption.size() <= kLongText ? m_layout.RowCount() : ShowableLines(lineHeight));
+    const qsizetype measured = m_layout.MeasuredRowCount();
     qreal height = qreal(m_layout.RowCount() - measured) * RowHeight(m_layout.RowCount(), lineHeight);
     for (qsizetype row = 0; row < measured; ++row)
         height += RowHeight(row, lineHeight);

@@ -33,10 +33,10 @@ int WeightOf(QString ruleEntry)
 TableLayout::TableLayout(const QString& caption, const QFontMetricsF& metrics)
 {
     const QStringView lastLine = QStringView(caption).sliced(caption.lastIndexOf(u'\n') + 1);
-    QStringList ruleEntries;
-    if (IsColumnRule(lastLine))
-        ruleEntries = lastLine.sliced(1).chopped(1).toString().split(',');
-    m_rowCount = kanvix::LineCount(caption) - (IsColumnRule(lastLine) ? 1 : 0);
+    const bool hasRule = IsColumnRule(lastLine);
+    const QStringList ruleEntries =
+        hasRule ? lastLine.sliced(1).chopped(1).toString().split(',') : QStringList();
+    m_rowCount = kanvix::LineCount(caption) - (hasRule ? 1 : 0);
 
     // Rows below kMaxCoordinate can never be seen, and each row is at least a line high.
     const qreal lineHeight = LineHeight(metrics);

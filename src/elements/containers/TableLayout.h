@@ -40,6 +40,8 @@ public:
 
     /// The caption's rows, without the column rule.
     qsizetype RowCount() const { return m_rowCount; }
+    /// The first rows, those that can be seen, of which each counts its lines.
+    qsizetype MeasuredRowCount() const { return m_rowLineCounts.size(); }
     /// The number of text lines in the row's tallest cell. Rows too far down to be seen count one.
     qsizetype LineCount(qsizetype row) const { return m_rowLineCounts.value(row, 1); }
     qsizetype TotalLineCount() const;

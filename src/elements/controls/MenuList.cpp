@@ -139,9 +139,8 @@ void MenuList::PaintItemText(QPainter& painter, const QString& text, const QRect
         if (const qsizetype end = shortcut.indexOf(','); end >= 0)
             shortcut = shortcut.first(end);
     }
-    DrawCaptionText(painter, row.adjusted(kMargin, 0, 0, 0), AlignedLine(align), label.toString());
-    DrawCaptionText(painter, row.adjusted(0, 0, -kMargin, 0), AlignedLine(Qt::AlignRight),
-                    shortcut.toString());
+    DrawCaptionText(painter, row.adjusted(kMargin, 0, 0, 0), AlignedLine(align), label);
+    DrawCaptionText(painter, row.adjusted(0, 0, -kMargin, 0), AlignedLine(Qt::AlignRight), shortcut);
 }
 
 } // namespace kanvix
