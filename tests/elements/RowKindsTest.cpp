@@ -102,6 +102,28 @@ TEST(RowKinds, TakeTheirMarkersFromTheLine)
     }
 }
 
+// A caption too long to be measured line by line as Qt does fits its widest row and all its rows all the
+// same.
+TEST(RowKinds, FitALongCaptionLikeAShortOne)
+{
+    const QString rows = "a\n-a\\rlong line\nWWW\n";
+    for (const KindId id :
+         {KindId::List, KindId::ComboBox, KindId::MenuList, KindId::CheckBoxes, KindId::Tree,
+          KindId::Accordion, KindId::ListIPhone, KindId::Alert, KindId::Table}) {
+        SCOPED_TRACE(int(id));
+        const auto size = [&](int count) {
+            return Fitted<Object>(id, rows.repeated(count) + "{1}")->Rect().size();
+        };
+        const QSizeF once = size(1);
+        const QSizeF twice = size(2);
+        constexpr int kMany = 400;
+        ASSERT_GT(rows.size() * kMany, kLongText);
+        const QSizeF many = size(kMany);
+        EXPECT_NEAR(many.width(), once.width(), 1); // Kerning is left out.
+        EXPECT_EQ(many.height(), once.height() + (kMany - 1) * (twice.height() - once.height()));
+    }
+}
+
 TEST(RowKinds, GiveEachMarkerItsOwnLook)
 {
     const std::pair<KindId, QStringList> cases[] = {

@@ -39,8 +39,12 @@ TEST(Caption, CommaLists)
         {"", {""}},     {"a,b", {"a", "b"}}, {"a,,b", {"a", ",b"}},       {"a,,,b", {"a", ",", "b"}},
         {",a", {",a"}}, {"a,", {"a", ""}},   {R"(a\,b,c)", {"a,b", "c"}}, {R"(a\\,b)", {R"(a\,b)"}},
     };
-    for (const auto& [text, items] : cases)
+    for (const auto& [text, items] : cases) {
         EXPECT_EQ(SplitUnescapedCommas(text), items) << text;
+        for (qsizetype count = 0; count <= items.size() + 1; ++count)
+            EXPECT_EQ(FirstUnescapedItems(QString(text), count), items.first(std::min(count, items.size())))
+                << text;
+    }
 }
 
 TEST(Markup, MarkersSwitchStyles)
