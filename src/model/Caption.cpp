@@ -65,6 +65,21 @@ void MeasurePieces(QStringView text, const QFontMetricsF& metrics, Visitor measu
     }
 }
 
+// The length and width of the beginning of the text, in whole pieces, that is no wider than width.
+std::pair<qsizetype, qreal> Beginning(QStringView text, const QFontMetricsF& metrics, qreal width)
+{
+    std::pair<qsizetype, qreal> beginning{0, 0};
+    if (width > 0) {
+        MeasurePieces(text, metrics, [&](qsizetype end, qreal sum) {
+            if (sum > width)
+                return false;
+            beginning = {end, sum};
+            return true;
+        });
+    }
+    return beginning;
+}
+
 } // namespace
 
 qreal TextWidth(const QFontMetricsF& metrics, QStringView text)
@@ -156,7 +171,28 @@ void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, QStringView 
     const qreal bottom = clipped ? std::min(visible.bottom(), r.bottom()) : visible.bottom();
     const QSizeF room(std::max<qreal>(0, right - r.left()), std::max<qreal>(0, bottom - r.top()));
     if (flags & Qt::TextSingleLine) {
-        painter.drawText(r, flags, ShownLine(text, metrics, room.width()).toString());
+        const int horizontal = flags & Qt::AlignHorizontal_Mask;
+        const bool leftAligned = !(horizontal & (Qt::AlignHCenter | Qt::AlignRight));
+        if (leftAligned && r.left() >= visible.left()) {
+            painter.drawText(r, flags, ShownLine(text, metrics, room.width()).toString());
+            return;
+        }
+        // Where the whole line would begin: Qt lets a centred or right-aligned line that is wider than r
+        // begin left of it. What lies left of the device is skipped, and the rest drawn from where it begins.
+        qreal left = r.left();
+        if (!leftAligned) {
+            const qreal width = TextWidth(metrics, text);
+            left = horizontal & Qt::AlignRight ? r.right() - width : r.center().x() - width / 2;
+        }
+        const auto [start, skipped] = Beginning(text, metrics, visible.left() - left);
+        left += skipped;
+        painter.save();
+        if (clipped)
+            painter.setClipRect(r, Qt::IntersectClip);
+        painter.drawText(QRectF(left, r.top(), std::max<qreal>(0, right - left), r.height()),
+                         (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft | Qt::TextDontClip,
+                         ShownLine(text.sliced(start), metrics, right - left).toString());
+        painter.restore();
         return;
     }
     const bool wrap = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);

@@ -47,6 +47,39 @@ TEST(Caption, CommaLists)
     }
 }
 
+// Of a long line only what reaches the device is laid out, and it stands where it lies in the whole line.
+TEST(Caption, ALongLineKeepsItsPlace)
+{
+    QString line;
+    for (int i = 0; line.size() <= 2 * kLongText; ++i)
+        line += QString::number(i) + ' ';
+    const QRectF box(10, 0, 200, 20);
+    const QFontMetricsF metrics(DefaultCaptionFont());
+    const qreal width = TextWidth(metrics, line);
+    const std::pair<Qt::Alignment, qreal> cases[] = {
+        {Qt::AlignLeft, box.left()},
+        {Qt::AlignHCenter, box.center().x() - width / 2},
+        {Qt::AlignRight, box.right() - width},
+    };
+    for (const auto& [alignment, left] : cases) {
+        const QList<DrawnText> drawn = RecordText([&](QPainter& painter) {
+            painter.setFont(DefaultCaptionFont());
+            DrawCaptionText(painter, box, int(alignment | Qt::AlignVCenter) | Qt::TextSingleLine, line);
+        });
+        QString text;
+        for (const DrawnText& piece : drawn)
+            text += piece.text;
+        const qsizetype start = line.indexOf(text);
+        ASSERT_GE(start, 0) << int(alignment);
+        EXPECT_LT(text.size(), line.size() / 4) << int(alignment);
+        EXPECT_NEAR(drawn[0].position.x(), left + TextWidth(metrics, line.first(start)), 2) << int(alignment);
+        // It covers the box wherever the whole line does.
+        EXPECT_LE(drawn[0].position.x(), std::max(box.left(), left) + 1) << int(alignment);
+        EXPECT_GE(drawn[0].position.x() + TextWidth(metrics, text), std::min(box.right(), left + width))
+            << int(alignment);
+    }
+}
+
 TEST(Markup, MarkersSwitchStyles)
 {
     const std::pair<QStringList, const char*> cases[] = {
