@@ -78,8 +78,10 @@ Accordion::Layout Accordion::Arrange(const QRectF& r, const QStringList& lines) 
         row.translate(0, rowHeight);
         if (i != layout.open)
             continue;
-        // The open section takes all the room that the headers leave, however many children it has.
-        layout.section = {row.x(), row.y(), row.width(), r.height() - headerCount * rowHeight};
+        // The open section takes all the room that the headers leave, however many children it has, of the
+        // whole height, of which r may be only the part that can be painted.
+        layout.section = {row.x(), row.y(), row.width(),
+                          Rect().normalized().height() - headerCount * rowHeight};
         for (qsizetype child = i + 1; child < lines.size() && IsChild(lines[child]); ++child) {
             layout.rows[child] = row;
             row.translate(0, rowHeight);
