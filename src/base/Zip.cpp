@@ -1,6 +1,7 @@
 #include "base/Zip.h"
 
 #include "base/Files.h"
+#include "base/Limits.h"
 
 #include <QFile>
 
@@ -83,10 +84,18 @@ ZipReader::EntryType TypeOf(zip_t* archive, zip_uint64_t index, const QString& n
                                                      : ZipReader::EntryType::File;
 }
 
+QString SizeText(qint64 bytes)
+{
+    constexpr qint64 kGiB = qint64(1) << 30;
+    return bytes % kGiB == 0 ? QString("%1 GiB").arg(bytes / kGiB) : QString("%1 MiB").arg(bytes >> 20);
+}
+
 } // namespace
 
 QString ZipError::Text() const
 {
+    if (!limit.isEmpty())
+        return limit;
     zip_error_t error;
     zip_error_init(&error);
     zip_error_set(&error, code, 0);
@@ -107,6 +116,13 @@ ZipError ZipReader::Open(const QString& path)
 {
     ZipError error;
     m_archive.reset(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error.code), zip_discard);
+    m_inflated = 0;
+    if (m_archive && zip_get_num_entries(m_archive.get(), 0) > kMaxArchiveEntries) {
+        error.limit = QString("The entry \"%1\" is past the limit of %2 entries for an archive.")
+                          .arg(QString::fromUtf8(zip_get_name(m_archive.get(), kMaxArchiveEntries, 0)))
+                          .arg(kMaxArchiveEntries);
+        m_archive.reset();
+    }
     return error;
 }
 
@@ -121,7 +137,7 @@ QList<ZipReader::Entry> ZipReader::Entries() const
     return entries;
 }
 
-ZipError ZipReader::Read(const Entry& entry, QByteArray& content) const
+ZipError ZipReader::Read(const Entry& entry, QByteArray& content)
 {
     content.clear();
     return Stream(entry, [&](QByteArrayView chunk) {
@@ -130,7 +146,7 @@ ZipError ZipReader::Read(const Entry& entry, QByteArray& content) const
     });
 }
 
-ZipError ZipReader::Extract(const Entry& entry, const QString& path) const
+ZipError ZipReader::Extract(const Entry& entry, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -139,16 +155,25 @@ ZipError ZipReader::Extract(const Entry& entry, const QString& path) const
         entry, [&](QByteArrayView chunk) { return file.write(chunk.data(), chunk.size()) == chunk.size(); });
 }
 
-ZipError ZipReader::Stream(const Entry& entry, const std::function<bool(QByteArrayView)>& consume) const
+ZipError ZipReader::Stream(const Entry& entry, const std::function<bool(QByteArrayView)>& consume)
 {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
         zip_fopen_index(m_archive.get(), entry.index, 0), zip_fclose);
     if (!file)
         return LastError(m_archive.get());
     char buffer[64 * 1024];
+    qint64 inflated = 0;
     while (const zip_int64_t size = zip_fread(file.get(), buffer, sizeof buffer)) {
         if (size < 0)
             return {zip_error_code_zip(zip_file_get_error(file.get()))};
+        inflated += size;
+        m_inflated += size;
+        if (inflated > kMaxEntryBytes || m_inflated > kMaxArchiveBytes) {
+            const bool entryLimit = inflated > kMaxEntryBytes;
+            return {.limit = QString("The entry \"%1\" inflates past the limit of %2 for %3.")
+                                 .arg(entry.name, SizeText(entryLimit ? kMaxEntryBytes : kMaxArchiveBytes),
+                                      entryLimit ? "one entry" : "a whole archive")};
+        }
         if (!consume({buffer, qsizetype(size)}))
             return {ZIP_ER_WRITE};
     }
