@@ -90,6 +90,17 @@ QString SizeText(qint64 bytes)
     return bytes % kGiB == 0 ? QString("%1 GiB").arg(bytes / kGiB) : QString("%1 MiB").arg(bytes >> 20);
 }
 
+/// Empty while the entry and all before it stay within the limits.
+QString PastLimit(const QString& name, quint64 entryBytes, quint64 archiveBytes)
+{
+    if (entryBytes <= quint64(kMaxEntryBytes) && archiveBytes <= quint64(kMaxArchiveBytes))
+        return {};
+    const bool entryLimit = entryBytes > quint64(kMaxEntryBytes);
+    return QString("The entry \"%1\" inflates past the limit of %2 for %3.")
+        .arg(name, SizeText(entryLimit ? kMaxEntryBytes : kMaxArchiveBytes),
+             entryLimit ? "one entry" : "a whole archive");
+}
+
 } // namespace
 
 QString ZipError::Text() const
@@ -117,12 +128,26 @@ ZipError ZipReader::Open(const QString& path)
     ZipError error;
     m_archive.reset(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error.code), zip_discard);
     m_inflated = 0;
-    if (m_archive && zip_get_num_entries(m_archive.get(), 0) > kMaxArchiveEntries) {
+    if (!m_archive)
+        return error;
+    const zip_int64_t count = zip_get_num_entries(m_archive.get(), 0);
+    if (count > kMaxArchiveEntries) {
         error.limit = QString("The entry \"%1\" is past the limit of %2 entries for an archive.")
                           .arg(QString::fromUtf8(zip_get_name(m_archive.get(), kMaxArchiveEntries, 0)))
                           .arg(kMaxArchiveEntries);
-        m_archive.reset();
     }
+    // What the entries claim is no bound, since Stream() counts what they really hold, but a claim past the
+    // limits spares inflating all the rest.
+    quint64 claimed = 0;
+    for (zip_int64_t i = 0; i < count && error.limit.isEmpty(); ++i) {
+        zip_stat_t stat;
+        if (zip_stat_index(m_archive.get(), i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            continue;
+        claimed += std::min<quint64>(stat.size, kMaxArchiveBytes + 1);
+        error.limit = PastLimit(QString::fromUtf8(stat.name), stat.size, claimed);
+    }
+    if (!error.limit.isEmpty())
+        m_archive.reset();
     return error;
 }
 
@@ -162,18 +187,14 @@ ZipError ZipReader::Stream(const Entry& entry, const std::function<bool(QByteArr
     if (!file)
         return LastError(m_archive.get());
     char buffer[64 * 1024];
-    qint64 inflated = 0;
+    quint64 inflated = 0;
     while (const zip_int64_t size = zip_fread(file.get(), buffer, sizeof buffer)) {
         if (size < 0)
             return {zip_error_code_zip(zip_file_get_error(file.get()))};
         inflated += size;
         m_inflated += size;
-        if (inflated > kMaxEntryBytes || m_inflated > kMaxArchiveBytes) {
-            const bool entryLimit = inflated > kMaxEntryBytes;
-            return {.limit = QString("The entry \"%1\" inflates past the limit of %2 for %3.")
-                                 .arg(entry.name, SizeText(entryLimit ? kMaxEntryBytes : kMaxArchiveBytes),
-                                      entryLimit ? "one entry" : "a whole archive")};
-        }
+        if (QString limit = PastLimit(entry.name, inflated, m_inflated); !limit.isEmpty())
+            return {.limit = limit};
         if (!consume({buffer, qsizetype(size)}))
             return {ZIP_ER_WRITE};
     }

@@ -43,7 +43,8 @@ public:
         EntryType type;
     };
 
-    /// Refuses an archive of more than kMaxArchiveEntries entries.
+    /// Refuses an archive of more than kMaxArchiveEntries entries, and one whose entries claim to hold more
+    /// than the limits of Read().
     ZipError Open(const QString& path);
     QList<Entry> Entries() const;
 
@@ -57,7 +58,7 @@ private:
     ZipError Stream(const Entry& entry, const std::function<bool(QByteArrayView)>& consume);
 
     std::shared_ptr<zip> m_archive;
-    qint64 m_inflated = 0;
+    quint64 m_inflated = 0;
 };
 
 } // namespace kanvix

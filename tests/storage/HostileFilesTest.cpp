@@ -15,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QtEndian>
 
+#include <zlib.h>
+
 namespace kanvix::test {
 namespace {
 
@@ -23,20 +25,10 @@ constexpr qint64 kHangMs = 5000;
 
 quint32 Crc32(QByteArrayView bytes, quint32 crc = 0)
 {
-    static const auto table = [] {
-        std::array<quint32, 256> entries{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = c & 1 ? 0xedb88320 ^ (c >> 1) : c >> 1;
-            entries[i] = c;
-        }
-        return entries;
-    }();
-    crc = ~crc;
-    for (const char byte : bytes)
-        crc = table[(crc ^ quint8(byte)) & 0xff] ^ (crc >> 8);
-    return ~crc;
+    // Without bytes zlib would start again.
+    return bytes.isEmpty()
+               ? crc
+               : quint32(crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
 }
 
 /// Writes a deflate stream with the fixed codes, least significant bit first.
@@ -178,7 +170,8 @@ QByteArray Zipped(const QList<Entry>& entries)
             Put(to, quint32(entry.name.size()), 2);
             Put(to, 0, 2);
             if (central) {
-                Put(to, 0, 6); // No comment, the first disk, no internal attributes.
+                for (int i = 0; i < 3; ++i)
+                    Put(to, 0, 2); // No comment, the first disk, no internal attributes.
                 Put(to, 0, 4);
                 Put(to, quint32(bytes.size()), 4);
             }
@@ -203,6 +196,13 @@ QByteArray Zipped(const QList<Entry>& entries)
 Entry Blanks(const QByteArray& name, qint64 count)
 {
     return Repeated(name, {}, " ", count, {});
+}
+
+/// The entry with headers that understate what it holds.
+Entry ClaimingLittle(Entry entry)
+{
+    entry.size = 100;
+    return entry;
 }
 
 QList<Entry> ManyEntries(int count)
@@ -275,10 +275,12 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
     const QList<Entry> archiveSum = [] {
         QList<Entry> entries;
         const Entry blanks = Blanks({}, kMaxEntryBytes - (1 << 20));
-        for (int i = 0; entries.size() * qint64(blanks.size) <= kMaxArchiveBytes; ++i)
-            entries += Entry{QString("b%1.png").arg(i).toUtf8(), blanks.deflated, blanks.crc, blanks.size};
+        for (int i = 0; i * qint64(blanks.size) <= kMaxArchiveBytes; ++i)
+            entries += ClaimingLittle(
+                {QString("b%1.png").arg(i).toUtf8(), blanks.deflated, blanks.crc, blanks.size});
         return entries;
     }();
+    const Entry largePage = Blanks("page0.xml", kMaxEntryBytes + (1 << 20));
     const qsizetype pages = kMaxEntryBytes / 7 - 100'000; // As many as fit into one entry as "<file/>".
 
     const struct
