@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QSvgRenderer>
 
+#include <zlib.h>
+
 #include <cmath>
 
 namespace kanvix {
@@ -56,11 +58,35 @@ QRectF SnappedToPixels(const QPainter& painter, const QRectF& target, const QSiz
     return m.inverted().mapRect(QRectF(QPointF(std::round(onDevice.x()), std::round(onDevice.y())), pixels));
 }
 
-// The SVG document, unless it is larger than an archive's entry may be or declares a document type.
+// Inflates a compressed SVG document, but only so far: Qt would inflate it whole.
+std::optional<QByteArray> Gunzipped(const QByteArray& bytes)
+{
+    constexpr int kGzipWindow = 16 + MAX_WBITS;
+    z_stream stream{};
+    if (inflateInit2(&stream, kGzipWindow) != Z_OK)
+        return std::nullopt;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = uInt(bytes.size());
+    QByteArray document;
+    char buffer[64 * 1024];
+    int status = Z_OK;
+    while (status == Z_OK && document.size() <= kMaxEntryBytes) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        status = inflate(&stream, Z_NO_FLUSH);
+        document.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END ? std::optional(document) : std::nullopt;
+}
+
+// The SVG document, plain, unless it is larger than an archive's entry may be or declares a document type.
 std::optional<QByteArray> SvgDocument(QIODevice& device)
 {
-    QByteArray bytes = device.read(kMaxEntryBytes + 1);
-    if (bytes.size() > kMaxEntryBytes || DeclaresDocumentType(bytes))
+    std::optional<QByteArray> bytes = device.read(kMaxEntryBytes + 1);
+    if (bytes->startsWith("\x1f\x8b"))
+        bytes = Gunzipped(*bytes);
+    if (!bytes || bytes->size() > kMaxEntryBytes || DeclaresDocumentType(*bytes))
         return std::nullopt;
     return bytes;
 }

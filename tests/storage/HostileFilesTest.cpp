@@ -238,8 +238,22 @@ QByteArray Png(quint32 width, quint32 height)
     return png + QByteArray(64, '\0');
 }
 
-const QByteArray kImagePage = "<kanvix><objects><object objectID='" + QByteArray::number(int(KindId::Image))
-                              + "'><properties image='big.png'/></object></objects></kanvix>";
+QByteArray ImagePage(const QByteArray& picture)
+{
+    return "<kanvix><objects><object objectID='" + QByteArray::number(int(KindId::Image))
+           + "'><properties image='" + picture + "'/></object></objects></kanvix>";
+}
+
+QByteArray Gzipped(const Entry& entry)
+{
+    QByteArray bytes("\x1f\x8b\x08\0\0\0\0\0\0\xff", 10);
+    bytes += entry.deflated;
+    Put(bytes, entry.crc, 4);
+    Put(bytes, entry.size, 4);
+    return bytes;
+}
+
+const QByteArray kSvgStart = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>";
 
 QString Parse(const QString& path)
 {
@@ -280,6 +294,18 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
                 {QString("b%1.png").arg(i).toUtf8(), blanks.deflated, blanks.crc, blanks.size});
         return entries;
     }();
+    const auto withPicture = [&](const QByteArray& name, const QByteArray& picture) {
+        return [&, name, picture] {
+            MakeFile("hostile.kanvix", Zipped({Small("manifest.xml", manifest),
+                                               Small("page0.xml", ImagePage(name)), Small(name, picture)}));
+        };
+    };
+    // It counts as a missing picture, whose name the element keeps.
+    const auto missingPicture = [](const MainDoc& doc) {
+        const auto& image = dynamic_cast<const Image&>(*doc.CurrentObjects().at(0));
+        EXPECT_FALSE(image.imageFile.isEmpty());
+        EXPECT_TRUE(image.ImagePicture().IsNull());
+    };
     const Entry largePage = Blanks("page0.xml", kMaxEntryBytes + (1 << 20));
     const qsizetype pages = kMaxEntryBytes / 7 - 100'000; // As many as fit into one entry as "<file/>".
 
@@ -359,19 +385,27 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          {},
          [](const MainDoc& doc) { EXPECT_EQ(doc.PageAt(2)->objects.at(0)->caption, "&<>\"'AB"); }},
         {"a picture whose header claims a huge size",
-         [&] {
-             MakeFile("hostile.kanvix",
-                      Zipped({Small("manifest.xml", manifest), Small("page0.xml", kImagePage),
-                              Small("big.png", Png(60'000, 60'000))}));
-         },
+         withPicture("big.png", Png(60'000, 60'000)),
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
          true,
          {},
-         [](const MainDoc& doc) {
-             const auto& image = dynamic_cast<const Image&>(*doc.CurrentObjects().at(0));
-             EXPECT_FALSE(image.imageFile.isEmpty());
-             EXPECT_TRUE(image.ImagePicture().IsNull());
-         }},
+         missingPicture},
+        {"a compressed drawing that declares an entity",
+         withPicture("drawing.svg", Gzipped(Small({}, QByteArray(WithEntity("svg", false))
+                                                          .replace("<svg>", kSvgStart)
+                                                          .replace("<objects><object objectID='0'>", "")
+                                                          .replace("</object></objects>", "")))),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         missingPicture},
+        {"a compressed drawing that inflates past the limit of an entry",
+         withPicture("drawing.svg",
+                     Gzipped(Repeated({}, kSvgStart + "<!--", " ", kMaxEntryBytes, "--></svg>"))),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         missingPicture},
         {"a manifest that names millions of pages",
          [&] {
              MakeFile("hostile.kanvix",
