@@ -101,6 +101,13 @@ QString PastLimit(const QString& name, quint64 entryBytes, quint64 archiveBytes)
              entryLimit ? "one entry" : "a whole archive");
 }
 
+QString TooManyEntries(const QString& name)
+{
+    return QString("The entry \"%1\" is past the limit of %2 entries for an archive.")
+        .arg(name)
+        .arg(kMaxArchiveEntries);
+}
+
 } // namespace
 
 QString ZipError::Text() const
@@ -117,6 +124,15 @@ QString ZipError::Text() const
 
 ZipError WriteZip(const QString& path, const ZipFiles& files)
 {
+    // What ZipReader would refuse is not written, so that it replaces no file that can be read.
+    if (files.size() > size_t(kMaxArchiveEntries))
+        return {.limit = TooManyEntries(std::next(files.begin(), kMaxArchiveEntries)->first)};
+    quint64 total = 0;
+    for (const auto& [name, content] : files) {
+        total += content.size();
+        if (QString limit = PastLimit(name, content.size(), total); !limit.isEmpty())
+            return {.limit = limit};
+    }
     QByteArray bytes;
     if (const ZipError error = Pack(files, bytes); error.Failed())
         return error;
@@ -132,9 +148,7 @@ ZipError ZipReader::Open(const QString& path)
         return error;
     const zip_int64_t count = zip_get_num_entries(m_archive.get(), 0);
     if (count > kMaxArchiveEntries) {
-        error.limit = QString("The entry \"%1\" is past the limit of %2 entries for an archive.")
-                          .arg(QString::fromUtf8(zip_get_name(m_archive.get(), kMaxArchiveEntries, 0)))
-                          .arg(kMaxArchiveEntries);
+        error.limit = TooManyEntries(QString::fromUtf8(zip_get_name(m_archive.get(), kMaxArchiveEntries, 0)));
     }
     // What the entries claim is no bound, since Stream() counts what they really hold, but a claim past the
     // limits spares inflating all the rest.

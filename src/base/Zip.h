@@ -21,12 +21,14 @@ struct [[nodiscard]] ZipError
 
     bool Failed() const { return code != 0 || !limit.isEmpty(); }
     QString Text() const;
+    /// The limit, or the number, for a message that names the file's operation before it.
+    QString Reason() const { return limit.isEmpty() ? QString("Error code: %1").arg(code) : limit; }
 };
 
 /// The content of an archive by entry name.
 using ZipFiles = std::map<QString, QByteArray>;
 
-/// Replaces the file with an archive, all at once or not at all.
+/// Replaces the file with an archive, all at once or not at all. Refuses files past the limits of ZipReader.
 ZipError WriteZip(const QString& path, const ZipFiles& files);
 
 class ZipReader

@@ -53,12 +53,6 @@ ZipError Unpack(const QString& path, int& entryCount)
     return {};
 }
 
-QString OpenError(const ZipError& error)
-{
-    return "Open file error.\n"
-           + (error.limit.isEmpty() ? QString("Error code: %1").arg(error.code) : error.limit);
-}
-
 std::unique_ptr<MainPage> ReadPage(const QString& path, LoadContext& context)
 {
     PageXmlReader reader(path, context);
@@ -92,7 +86,7 @@ Status WritePackage(const MainDoc& doc, const QString& path, const ProgressHandl
         files.emplace(name, *picture);
     }
     if (const ZipError error = WriteZip(path, files); error.Failed())
-        return Status::Failure(QString("Save file error.\nError code: %1").arg(error.code));
+        return Status::Failure("Save file error.\n" + error.Reason());
     return {};
 }
 
@@ -110,7 +104,7 @@ ReadOutcome OpenPackage(MainDoc& doc, const QString& path, bool insert, const Pr
 {
     int entryCount = 0;
     if (const ZipError error = Unpack(path, entryCount); error.Failed())
-        return {.errors = {OpenError(error)}};
+        return {.errors = {"Open file error.\n" + error.Reason()}};
 
     LoadContext context{g_UnzipDir};
     PageXmlReader manifest(g_UnzipDir + kManifestName, context);

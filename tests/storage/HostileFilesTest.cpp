@@ -5,6 +5,7 @@
 #include "base/Globals.h"
 #include "base/Limits.h"
 #include "base/SafeXml.h"
+#include "base/Zip.h"
 #include "elements/graphics/Image.h"
 #include "storage/CustomizeLibrary.h"
 #include "storage/Package.h"
@@ -442,6 +443,35 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
         }
         if (row.check)
             row.check(doc);
+    }
+}
+
+TEST(HostileFiles, WhatCouldNotBeReadBackIsNotWritten)
+{
+    const QString path = MakeFile("old.kanvix", "old");
+    ZipFiles many;
+    for (int i = 0; i <= kMaxArchiveEntries; ++i)
+        many[QString("p%1.png").arg(i, 5, 10, QChar('0'))] = {};
+    const QByteArray large(kMaxEntryBytes / 2 + 1, ' ');
+    const struct
+    {
+        ZipFiles files;
+        QString error;
+    } cases[] = {
+        {many, "The entry \"p10000.png\" is past the limit of 10000 entries for an archive."},
+        {{{"page0.xml", QByteArray(kMaxEntryBytes + 1, ' ')}},
+         "The entry \"page0.xml\" inflates past the limit of 64 MiB for one entry."},
+        {[&] {
+             ZipFiles files;
+             for (int i = 0; i * (large.size() - 1) <= kMaxArchiveBytes; ++i)
+                 files[QString("p%1.png").arg(i, 2, 10, QChar('0'))] = large;
+             return files;
+         }(),
+         "The entry \"p31.png\" inflates past the limit of 1 GiB for a whole archive."},
+    };
+    for (const auto& [files, error] : cases) {
+        EXPECT_EQ(WriteZip(path, files).Text(), error);
+        EXPECT_EQ(ContentOf(path), "old");
     }
 }
 
