@@ -326,7 +326,7 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          },
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
          false,
-         {Limit("The entry \"page0.xml\" inflates past the limit of 64 MiB for one entry.")}},
+         {Limit("The entry \"page0.xml\" inflates past the limit of 128 MiB for one entry.")}},
         {"entries that inflate past the limit of an archive",
          [&] { MakeFile("hostile.kanvix", Zipped(QList{Small("manifest.xml", manifest)} + archiveSum)); },
          [&](MainDoc& doc) { return OpenPackage(doc, package, true); },
@@ -352,7 +352,7 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          [&](MainDoc&) { return Refused(ImportTemplates(archive, documents)); },
          false,
          {"Cannot read file hostile.kanvixs:\n"
-          "The entry \"b.kanvix\" inflates past the limit of 64 MiB for one entry."}},
+          "The entry \"b.kanvix\" inflates past the limit of 128 MiB for one entry."}},
         {"a page file that declares an entity",
          [&] { MakeFile("page.xml", WithEntity("kanvix", false)); },
          [&](MainDoc& doc) { return ReadPageFile(doc, page); },
@@ -460,14 +460,15 @@ TEST(HostileFiles, WhatCouldNotBeReadBackIsNotWritten)
     } cases[] = {
         {many, "The entry \"p10000.png\" is past the limit of 10000 entries for an archive."},
         {{{"page0.xml", QByteArray(kMaxEntryBytes + 1, ' ')}},
-         "The entry \"page0.xml\" inflates past the limit of 64 MiB for one entry."},
+         "The entry \"page0.xml\" inflates past the limit of 128 MiB for one entry."},
         {[&] {
              ZipFiles files;
              for (int i = 0; i * (large.size() - 1) <= kMaxArchiveBytes; ++i)
                  files[QString("p%1.png").arg(i, 2, 10, QChar('0'))] = large;
              return files;
          }(),
-         "The entry \"p31.png\" inflates past the limit of 1 GiB for a whole archive."},
+         QString("The entry \"p%1.png\" inflates past the limit of 1 GiB for a whole archive.")
+             .arg(kMaxArchiveBytes / large.size(), 2, 10, QChar('0'))},
     };
     for (const auto& [files, error] : cases) {
         EXPECT_EQ(WriteZip(path, files).Text(), error);
