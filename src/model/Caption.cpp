@@ -137,10 +137,10 @@ QString ShownText(QStringView text, const QFontMetricsF& metrics, const QSizeF& 
     return shown;
 }
 
-void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, const QString& text)
+void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, QStringView text)
 {
     if (text.size() <= kLongText)
-        return painter.drawText(r, flags, text);
+        return painter.drawText(r, flags, text.toString());
     // What lies beyond the device, or beyond the right or bottom edge of r where Qt cuts, is never laid out.
     const QRectF visible = VisibleArea(painter);
     const QFontMetricsF metrics(painter.font());
