@@ -1,34 +1,53 @@
 #include "canvas/TextEditWidget.h"
 
+#include "model/Caption.h"
+
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 
 namespace kanvix {
+namespace {
+
+template <class Edit>
+Edit* Prepared(Edit* edit, const QFont& font, const QString& text)
+{
+    edit->setFrameStyle(QFrame::NoFrame);
+    edit->setFont(font);
+    edit->setPlainText(text);
+    return edit;
+}
+
+} // namespace
 
 TextEditWidget::TextEditWidget(const QFont& font, const QString& text, QWidget* parent)
-    : CaptionEditor(parent), m_edit(new QTextEdit(this))
+    : CaptionEditor(parent)
 {
-    m_edit->setAcceptRichText(false);
-    m_edit->setFrameStyle(QFrame::NoFrame);
-    m_edit->setFont(font);
-    m_edit->setPlainText(text);
-    SetEdit(m_edit);
+    // A long caption goes to the plain editor, which lays out only the lines that show.
+    if (text.size() > kLongText) {
+        m_plain = new QPlainTextEdit(this);
+        SetEdit(Prepared(m_plain, font, text));
+    } else {
+        m_rich = new QTextEdit(this);
+        m_rich->setAcceptRichText(false);
+        SetEdit(Prepared(m_rich, font, text));
+    }
 }
 
 QString TextEditWidget::Text() const
 {
-    return m_edit->toPlainText();
+    return Visit([](auto* edit) { return edit->toPlainText(); });
 }
 
 void TextEditWidget::FocusAndSelectAll()
 {
     setFocus();
-    m_edit->selectAll();
+    Visit([](auto* edit) { edit->selectAll(); });
 }
 
 QMenu* TextEditWidget::CreateMenu()
 {
-    QMenu* menu = m_edit->createStandardContextMenu();
+    QMenu* menu = Visit([](auto* edit) { return edit->createStandardContextMenu(); });
     menu->addSeparator();
     menu->addAction("Insert \"lorem\"", this, &TextEditWidget::slot_Insertlorem);
     return menu;
@@ -36,12 +55,17 @@ QMenu* TextEditWidget::CreateMenu()
 
 void TextEditWidget::slot_Insertlorem()
 {
-    m_edit->insertPlainText(
-        "lorem ipsum dolor sit amet, consectetur adipisicing elit, sed do eiusmod tempor incididunt ut "
-        "labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation ullamco laboris "
-        "nisi ut aliquip ex ea commodo consequat. Duis aute irure dolor in reprehenderit in voluptate velit "
-        "esse cillum dolore eu fugiat nulla pariatur. Excepteur sint occaecat cupidatat non proident, sunt "
-        "in culpa qui officia deserunt mollit anim id est laborum.");
+    Visit([](auto* edit) {
+        edit->insertPlainText(
+            "lorem ipsum dolor sit amet, consectetur adipisicing elit, sed do eiusmod tempor incididunt ut "
+            "labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation ullamco "
+            "laboris "
+            "nisi ut aliquip ex ea commodo consequat. Duis aute irure dolor in reprehenderit in voluptate "
+            "velit "
+            "esse cillum dolore eu fugiat nulla pariatur. Excepteur sint occaecat cupidatat non proident, "
+            "sunt "
+            "in culpa qui officia deserunt mollit anim id est laborum.");
+    });
 }
 
 } // namespace kanvix

@@ -2,6 +2,7 @@
 
 #include "canvas/CaptionEditor.h"
 
+class QPlainTextEdit;
 class QTextEdit;
 
 namespace kanvix {
@@ -21,7 +22,15 @@ private:
     QMenu* CreateMenu() override;
     void slot_Insertlorem();
 
-    QTextEdit* const m_edit;
+    template <class Call>
+    auto Visit(Call call) const
+    {
+        return m_plain ? call(m_plain) : call(m_rich);
+    }
+
+    // One of them holds the text.
+    QTextEdit* m_rich = nullptr;
+    QPlainTextEdit* m_plain = nullptr;
 };
 
 } // namespace kanvix

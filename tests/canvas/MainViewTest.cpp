@@ -184,6 +184,35 @@ TEST_F(View, EditsSeveralLines)
     EXPECT_EQ(Steps(), 1);
 }
 
+TEST_F(View, EditsALongCaptionWhole)
+{
+    // Past the line editor's own bound of 32767 characters, and long enough for the plain-text editor.
+    const struct
+    {
+        KindId kind;
+        QString caption;
+        Qt::KeyboardModifiers commit;
+    } cases[] = {
+        {KindId::Button, QString("word, *another* word ").repeated(2000), {}},
+        {KindId::TextArea, QString("a line of text\n").repeated(2500), Qt::ControlModifier},
+    };
+    for (const auto& row : cases) {
+        const ObjectPtr object = Add({100, 100, 200, 100}, row.kind);
+        object->caption = row.caption;
+        DoubleClick({120, 120});
+        ASSERT_TRUE(view.IsEditing());
+        Type(Qt::Key_Home, Qt::ControlModifier);
+        Type(Qt::Key_Home);
+        Type(Qt::Key_Delete);
+        Type("x");
+        Type(Qt::Key_Return, row.commit);
+        EXPECT_FALSE(view.IsEditing());
+        EXPECT_EQ(object->caption.size(), row.caption.size());
+        EXPECT_EQ(object->caption, 'x' + row.caption.sliced(1));
+        Objects().clear();
+    }
+}
+
 TEST_F(View, AnEditIsDroppedWithItsElementOrPage)
 {
     Drop(kObjectMimeType, int(KindId::Label));
