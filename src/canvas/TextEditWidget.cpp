@@ -9,6 +9,58 @@
 namespace kanvix {
 namespace {
 
+// The plain editor lays out each line of its own whole. A longer line is shown in pieces of about this
+// length, each but the last ending in a word joiner, which the text read back drops with the break after it.
+constexpr qsizetype kShownPiece = 10'000;
+constexpr QChar kJoiner(0x2060);
+
+QString InPieces(QStringView text)
+{
+    QString pieces;
+    pieces.reserve(text.size() + 2 * (text.size() / kShownPiece) + 1);
+    for (qsizetype start = 0; start < text.size();) {
+        // Looks for the line's end no further than a piece, so that a long line is read once.
+        const qsizetype lineEnd =
+            text.sliced(start, std::min(kShownPiece + 1, text.size() - start)).indexOf(u'\n');
+        qsizetype end = lineEnd < 0 ? std::min(start + kShownPiece + 1, text.size()) : start + lineEnd + 1;
+        if (end - start > kShownPiece) {
+            // A piece ends after a blank where there is one near the end, and never parts a surrogate pair.
+            const qsizetype blank = text.sliced(start, kShownPiece).lastIndexOf(u' ');
+            end = start + (blank > kShownPiece / 2 ? blank + 1 : kShownPiece);
+            if (text[end - 1].isHighSurrogate())
+                ++end;
+            pieces += text.sliced(start, end - start);
+            pieces += kJoiner;
+            pieces += u'\n';
+        } else {
+            pieces += text.sliced(start, end - start);
+        }
+        start = end;
+    }
+    return pieces;
+}
+
+QString Joined(QStringView pieces)
+{
+    QString text;
+    text.reserve(pieces.size());
+    for (qsizetype start = 0; start <= pieces.size();) {
+        qsizetype end = pieces.indexOf(u'\n', start);
+        if (end < 0)
+            end = pieces.size();
+        const QStringView line = pieces.sliced(start, end - start);
+        if (line.contains(kJoiner)) {
+            text += line.toString().remove(kJoiner);
+        } else {
+            text += line;
+            if (end < pieces.size())
+                text += u'\n';
+        }
+        start = end + 1;
+    }
+    return text;
+}
+
 template <class Edit>
 Edit* Prepared(Edit* edit, const QFont& font, const QString& text)
 {
@@ -26,7 +78,8 @@ TextEditWidget::TextEditWidget(const QFont& font, const QString& text, QWidget* 
     // A long caption goes to the plain editor, which lays out only the lines that show.
     if (text.size() > kLongText) {
         m_plain = new QPlainTextEdit(this);
-        SetEdit(Prepared(m_plain, font, text));
+        m_inPieces = !text.contains(kJoiner);
+        SetEdit(Prepared(m_plain, font, m_inPieces ? InPieces(text) : text));
     } else {
         m_rich = new QTextEdit(this);
         m_rich->setAcceptRichText(false);
@@ -36,7 +89,8 @@ TextEditWidget::TextEditWidget(const QFont& font, const QString& text, QWidget* 
 
 QString TextEditWidget::Text() const
 {
-    return Visit([](auto* edit) { return edit->toPlainText(); });
+    const QString text = Visit([](auto* edit) { return edit->toPlainText(); });
+    return m_inPieces ? Joined(text) : text;
 }
 
 void TextEditWidget::FocusAndSelectAll()

@@ -31,6 +31,8 @@ private:
     // One of them holds the text.
     QTextEdit* m_rich = nullptr;
     QPlainTextEdit* m_plain = nullptr;
+    /// Whether the plain editor shows long lines in pieces.
+    bool m_inPieces = false;
 };
 
 } // namespace kanvix

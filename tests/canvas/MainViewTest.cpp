@@ -195,6 +195,8 @@ TEST_F(View, EditsALongCaptionWhole)
     } cases[] = {
         {KindId::Button, QString("word, *another* word ").repeated(2000), {}},
         {KindId::TextArea, QString("a line of text\n").repeated(2500), Qt::ControlModifier},
+        {KindId::TextArea, QString("word ").repeated(9000) + "\n" + QString("x").repeated(25'000) + "\n\n",
+         Qt::ControlModifier},
     };
     for (const auto& row : cases) {
         const ObjectPtr object = Add({100, 100, 200, 100}, row.kind);
