@@ -72,8 +72,8 @@ Edit* Prepared(Edit* edit, const QFont& font, const QString& text)
 
 } // namespace
 
-TextEditWidget::TextEditWidget(const QFont& font, const QString& text, QWidget* parent)
-    : CaptionEditor(parent)
+TextEditWidget::TextEditWidget(const QFont& font, const QString& text, QWidget* parent, bool singleLine)
+    : CaptionEditor(parent), m_singleLine(singleLine)
 {
     // A long caption goes to the plain editor, which lays out only the lines that show.
     if (text.size() > kLongText) {

@@ -7,18 +7,22 @@ class QTextEdit;
 
 namespace kanvix {
 
-/// The multi-line editor. Return breaks the line, Ctrl+Return commits.
+/// The multi-line editor. Return breaks the line, Ctrl+Return commits; for a single line too long for the
+/// line editor, Return commits.
 class TextEditWidget final : public CaptionEditor
 {
 public:
-    TextEditWidget(const QFont& font, const QString& text, QWidget* parent);
+    TextEditWidget(const QFont& font, const QString& text, QWidget* parent, bool singleLine = false);
 
     QString Text() const override;
     QString Caption() const override { return Text().replace('\t', ' '); }
     void FocusAndSelectAll() override;
 
 private:
-    bool Commits(Qt::KeyboardModifiers withReturn) const override { return withReturn & Qt::ControlModifier; }
+    bool Commits(Qt::KeyboardModifiers withReturn) const override
+    {
+        return m_singleLine || (withReturn & Qt::ControlModifier);
+    }
     QMenu* CreateMenu() override;
     void slot_Insertlorem();
 
@@ -33,6 +37,7 @@ private:
     QPlainTextEdit* m_plain = nullptr;
     /// Whether the plain editor shows long lines in pieces.
     bool m_inPieces = false;
+    const bool m_singleLine;
 };
 
 } // namespace kanvix

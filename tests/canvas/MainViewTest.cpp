@@ -194,6 +194,7 @@ TEST_F(View, EditsALongCaptionWhole)
         Qt::KeyboardModifiers commit;
     } cases[] = {
         {KindId::Button, QString("word, *another* word ").repeated(2000), {}},
+        {KindId::Button, QString("word, *another* word ").repeated(20'000), {}},
         {KindId::TextArea, QString("a line of text\n").repeated(2500), Qt::ControlModifier},
         {KindId::TextArea, QString("word ").repeated(9000) + "\n" + QString("x").repeated(25'000) + "\n\n",
          Qt::ControlModifier},
