@@ -4,13 +4,16 @@
 
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace kanvix {
 namespace {
 
-// The plain editor lays out each line of its own whole. A longer line is shown in pieces of about this
-// length, each but the last ending in a word joiner, which the text read back drops with the break after it.
+// The plain editor lays out each paragraph of its own whole, and takes long to set up very many. So a
+// longer line is shown in pieces of about this length, each but the last ending in a word joiner, which the
+// text read back drops with the break after it; and short lines are kept together up to that length, as
+// lines of one paragraph.
 constexpr qsizetype kShownPiece = 10'000;
 constexpr QChar kJoiner(0x2060);
 
@@ -18,6 +21,7 @@ QString InPieces(QStringView text)
 {
     QString pieces;
     pieces.reserve(text.size() + 2 * (text.size() / kShownPiece) + 1);
+    qsizetype paragraph = 0; // Where the paragraph that is being filled begins in pieces.
     for (qsizetype start = 0; start < text.size();) {
         // Looks for the line's end no further than a piece, so that a long line is read once.
         const qsizetype lineEnd =
@@ -32,8 +36,15 @@ QString InPieces(QStringView text)
             pieces += text.sliced(start, end - start);
             pieces += kJoiner;
             pieces += u'\n';
+            paragraph = pieces.size();
         } else {
             pieces += text.sliced(start, end - start);
+            if (pieces.endsWith(u'\n')) {
+                if (pieces.size() - paragraph < kShownPiece)
+                    pieces.back() = QChar::LineSeparator;
+                else
+                    paragraph = pieces.size();
+            }
         }
         start = end;
     }
@@ -57,6 +68,17 @@ QString Joined(QStringView pieces)
                 text += u'\n';
         }
         start = end + 1;
+    }
+    return text;
+}
+
+// The document's text with its breaks as line ends, and everything else as it is, non-breaking spaces too.
+QString PlainText(const QTextDocument& document)
+{
+    QString text = document.toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
     }
     return text;
 }
@@ -89,7 +111,7 @@ TextEditWidget::TextEditWidget(const QFont& font, const QString& text, QWidget* 
 
 QString TextEditWidget::Text() const
 {
-    const QString text = Visit([](auto* edit) { return edit->toPlainText(); });
+    const QString text = Visit([](auto* edit) { return PlainText(*edit->document()); });
     return m_inPieces ? Joined(text) : text;
 }
 

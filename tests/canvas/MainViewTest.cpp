@@ -195,7 +195,8 @@ TEST_F(View, EditsALongCaptionWhole)
     } cases[] = {
         {KindId::Button, QString("word, *another* word ").repeated(2000), {}},
         {KindId::Button, QString("word, *another* word ").repeated(20'000), {}},
-        {KindId::TextArea, QString("a line of text\n").repeated(2500), Qt::ControlModifier},
+        {KindId::TextArea, QString("a line of\u00a0text\n").repeated(2500), Qt::ControlModifier},
+        {KindId::TextArea, "a\u00a0b", Qt::ControlModifier},
         {KindId::TextArea, QString("word ").repeated(9000) + "\n" + QString("x").repeated(25'000) + "\n\n",
          Qt::ControlModifier},
     };
@@ -210,8 +211,8 @@ TEST_F(View, EditsALongCaptionWhole)
         Type("x");
         Type(Qt::Key_Return, row.commit);
         EXPECT_FALSE(view.IsEditing());
-        EXPECT_EQ(object->caption.size(), row.caption.size());
-        EXPECT_EQ(object->caption, 'x' + row.caption.sliced(1));
+        // Compared whole, without printing megabytes.
+        EXPECT_TRUE(object->caption == 'x' + row.caption.sliced(1)) << row.caption.first(20).toStdString();
         Objects().clear();
     }
 }
