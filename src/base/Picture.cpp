@@ -1,5 +1,9 @@
 #include "base/Picture.h"
 
+#include "base/Limits.h"
+#include "base/SafeXml.h"
+
+#include <QBuffer>
 #include <QCache>
 #include <QFile>
 #include <QGuiApplication>
@@ -8,6 +12,8 @@
 #include <QPaintEngine>
 #include <QScreen>
 #include <QSvgRenderer>
+
+#include <zlib.h>
 
 #include <cmath>
 
@@ -52,7 +58,76 @@ QRectF SnappedToPixels(const QPainter& painter, const QRectF& target, const QSiz
     return m.inverted().mapRect(QRectF(QPointF(std::round(onDevice.x()), std::round(onDevice.y())), pixels));
 }
 
+// Inflates a compressed SVG document, but only so far: Qt would inflate it whole.
+std::optional<QByteArray> Gunzipped(const QByteArray& bytes)
+{
+    constexpr int kGzipWindow = 16 + MAX_WBITS;
+    z_stream stream{};
+    if (inflateInit2(&stream, kGzipWindow) != Z_OK)
+        return std::nullopt;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = uInt(bytes.size());
+    QByteArray document;
+    char buffer[64 * 1024];
+    int status = Z_OK;
+    while (status == Z_OK && document.size() <= kMaxEntryBytes) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        status = inflate(&stream, Z_NO_FLUSH);
+        document.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END ? std::optional(document) : std::nullopt;
+}
+
+// The SVG document, plain, unless it is larger than an archive's entry may be or declares a document type.
+std::optional<QByteArray> SvgDocument(QIODevice& device)
+{
+    std::optional<QByteArray> bytes = device.read(kMaxEntryBytes + 1);
+    if (bytes->startsWith("\x1f\x8b"))
+        bytes = Gunzipped(*bytes);
+    if (!bytes || bytes->size() > kMaxEntryBytes || DeclaresDocumentType(*bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+qint64 DecodedMegabytes(const QSize& size, QImage::Format format)
+{
+    const int bits = std::max(int(QImage::toPixelFormat(format).bitsPerPixel()), 32);
+    return qint64(size.width()) * size.height() * (bits / 8) >> 20;
+}
+
 } // namespace
+
+QImage ReadImage(QIODevice& device, const QSize& fit)
+{
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    // Qt's own SVG reader would expand the entities of the document.
+    QBuffer svg;
+    if (reader.format().startsWith("svg")) {
+        const std::optional<QByteArray> document = SvgDocument(device);
+        if (!document)
+            return {};
+        svg.setData(*document);
+        svg.open(QIODevice::ReadOnly);
+        reader.setDevice(&svg);
+    }
+    // Not every format keeps to the allocation limit, so the size in the header is checked too.
+    reader.setAllocationLimit(kMaxPictureMegabytes);
+    const QSize size = reader.size();
+    if (size.isValid() && DecodedMegabytes(size, reader.imageFormat()) > kMaxPictureMegabytes)
+        return {};
+    if (fit.isValid() && size.isValid() && size.boundedTo(fit) != size)
+        reader.setScaledSize(size.scaled(fit, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+QImage ReadImage(const QString& path, const QSize& fit)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? ReadImage(file, fit) : QImage();
+}
 
 struct Picture::Data
 {
@@ -69,13 +144,19 @@ struct Picture::Data
         auto data = std::make_shared<Data>();
         const QString twin = ":/Vector" + path.mid(1);
         const bool hasTwin = path.startsWith(':') && QFile::exists(twin);
-        if (hasTwin || path.endsWith(".svg", Qt::CaseInsensitive)) {
-            data->drawing = std::make_unique<QSvgRenderer>(hasTwin ? twin : path);
-            return data->drawing->isValid() && !data->drawing->defaultSize().isEmpty() ? data : nullptr;
+        if (hasTwin) {
+            data->drawing = std::make_unique<QSvgRenderer>(twin);
+        } else if (path.endsWith(".svg", Qt::CaseInsensitive)) {
+            QFile file(path);
+            const std::optional<QByteArray> document =
+                file.open(QIODevice::ReadOnly) ? SvgDocument(file) : std::nullopt;
+            if (!document)
+                return nullptr;
+            data->drawing = std::make_unique<QSvgRenderer>(*document);
         }
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
-        data->image = reader.read();
+        if (data->drawing)
+            return data->drawing->isValid() && !data->drawing->defaultSize().isEmpty() ? data : nullptr;
+        data->image = ReadImage(path);
         data->image.setDevicePixelRatio(1);
         return data->image.isNull() ? nullptr : data;
     }

@@ -42,6 +42,12 @@ private:
     std::shared_ptr<Data> m_data;
 };
 
+/// Decodes a raster picture, shrunk to fit the size when one is given and it is larger. Null for a picture
+/// that is damaged, that would take more than kMaxPictureMegabytes, or that is an SVG document refused by
+/// AddXmlData().
+QImage ReadImage(QIODevice& device, const QSize& fit = {});
+QImage ReadImage(const QString& path, const QSize& fit = {});
+
 /// The icon of a resource picture, sharp on every screen.
 QIcon PictureIcon(const QString& resource);
 

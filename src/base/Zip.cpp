@@ -1,6 +1,7 @@
 #include "base/Zip.h"
 
 #include "base/Files.h"
+#include "base/Limits.h"
 
 #include <QFile>
 
@@ -83,10 +84,36 @@ ZipReader::EntryType TypeOf(zip_t* archive, zip_uint64_t index, const QString& n
                                                      : ZipReader::EntryType::File;
 }
 
+QString SizeText(qint64 bytes)
+{
+    constexpr qint64 kGiB = qint64(1) << 30;
+    return bytes % kGiB == 0 ? QString("%1 GiB").arg(bytes / kGiB) : QString("%1 MiB").arg(bytes >> 20);
+}
+
+/// Empty while the entry and all before it stay within the limits.
+QString PastLimit(const QString& name, quint64 entryBytes, quint64 archiveBytes)
+{
+    if (entryBytes <= quint64(kMaxEntryBytes) && archiveBytes <= quint64(kMaxArchiveBytes))
+        return {};
+    const bool entryLimit = entryBytes > quint64(kMaxEntryBytes);
+    return QString("The entry \"%1\" inflates past the limit of %2 for %3.")
+        .arg(name, SizeText(entryLimit ? kMaxEntryBytes : kMaxArchiveBytes),
+             entryLimit ? "one entry" : "a whole archive");
+}
+
+QString TooManyEntries(const QString& name)
+{
+    return QString("The entry \"%1\" is past the limit of %2 entries for an archive.")
+        .arg(name)
+        .arg(kMaxArchiveEntries);
+}
+
 } // namespace
 
 QString ZipError::Text() const
 {
+    if (!limit.isEmpty())
+        return limit;
     zip_error_t error;
     zip_error_init(&error);
     zip_error_set(&error, code, 0);
@@ -97,6 +124,15 @@ QString ZipError::Text() const
 
 ZipError WriteZip(const QString& path, const ZipFiles& files)
 {
+    // What ZipReader would refuse is not written, so that it replaces no file that can be read.
+    if (files.size() > size_t(kMaxArchiveEntries))
+        return {.limit = TooManyEntries(std::next(files.begin(), kMaxArchiveEntries)->first)};
+    quint64 total = 0;
+    for (const auto& [name, content] : files) {
+        total += content.size();
+        if (QString limit = PastLimit(name, content.size(), total); !limit.isEmpty())
+            return {.limit = limit};
+    }
     QByteArray bytes;
     if (const ZipError error = Pack(files, bytes); error.Failed())
         return error;
@@ -107,6 +143,25 @@ ZipError ZipReader::Open(const QString& path)
 {
     ZipError error;
     m_archive.reset(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error.code), zip_discard);
+    m_inflated = 0;
+    if (!m_archive)
+        return error;
+    const zip_int64_t count = zip_get_num_entries(m_archive.get(), 0);
+    if (count > kMaxArchiveEntries) {
+        error.limit = TooManyEntries(QString::fromUtf8(zip_get_name(m_archive.get(), kMaxArchiveEntries, 0)));
+    }
+    // What the entries claim is no bound, since Stream() counts what they really hold, but a claim past the
+    // limits spares inflating all the rest.
+    quint64 claimed = 0;
+    for (zip_int64_t i = 0; i < count && error.limit.isEmpty(); ++i) {
+        zip_stat_t stat;
+        if (zip_stat_index(m_archive.get(), i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            continue;
+        claimed += std::min<quint64>(stat.size, kMaxArchiveBytes + 1);
+        error.limit = PastLimit(QString::fromUtf8(stat.name), stat.size, claimed);
+    }
+    if (!error.limit.isEmpty())
+        m_archive.reset();
     return error;
 }
 
@@ -121,7 +176,7 @@ QList<ZipReader::Entry> ZipReader::Entries() const
     return entries;
 }
 
-ZipError ZipReader::Read(const Entry& entry, QByteArray& content) const
+ZipError ZipReader::Read(const Entry& entry, QByteArray& content)
 {
     content.clear();
     return Stream(entry, [&](QByteArrayView chunk) {
@@ -130,7 +185,7 @@ ZipError ZipReader::Read(const Entry& entry, QByteArray& content) const
     });
 }
 
-ZipError ZipReader::Extract(const Entry& entry, const QString& path) const
+ZipError ZipReader::Extract(const Entry& entry, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -139,16 +194,21 @@ ZipError ZipReader::Extract(const Entry& entry, const QString& path) const
         entry, [&](QByteArrayView chunk) { return file.write(chunk.data(), chunk.size()) == chunk.size(); });
 }
 
-ZipError ZipReader::Stream(const Entry& entry, const std::function<bool(QByteArrayView)>& consume) const
+ZipError ZipReader::Stream(const Entry& entry, const std::function<bool(QByteArrayView)>& consume)
 {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
         zip_fopen_index(m_archive.get(), entry.index, 0), zip_fclose);
     if (!file)
         return LastError(m_archive.get());
     char buffer[64 * 1024];
+    quint64 inflated = 0;
     while (const zip_int64_t size = zip_fread(file.get(), buffer, sizeof buffer)) {
         if (size < 0)
             return {zip_error_code_zip(zip_file_get_error(file.get()))};
+        inflated += size;
+        m_inflated += size;
+        if (QString limit = PastLimit(entry.name, inflated, m_inflated); !limit.isEmpty())
+            return {.limit = limit};
         if (!consume({buffer, qsizetype(size)}))
             return {ZIP_ER_WRITE};
     }

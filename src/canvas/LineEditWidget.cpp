@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <limits>
+
 namespace kanvix {
 
 LineEditWidget::LineEditWidget(const QFont& font, const QString& text, QWidget* parent)
@@ -10,6 +12,8 @@ LineEditWidget::LineEditWidget(const QFont& font, const QString& text, QWidget* 
     m_edit->setFrame(false);
     m_edit->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_edit->setFont(font);
+    // Qt's own bound would cut a longer caption silently; the caption has none.
+    m_edit->setMaxLength(std::numeric_limits<int>::max());
     m_edit->setText(text);
     SetEdit(m_edit);
 }

@@ -118,10 +118,12 @@ void MainView::BeginEdit(const ObjectPtr& object, bool singleLine)
     const QRectF rect = Bounded(object->Rect());
     const QSizeF size = rect.size() * m_zoom;
     m_edited = object;
-    if (singleLine)
+    // The line editor lays out its whole text on every key; past this it takes a noticeable time.
+    constexpr qsizetype kLongestLineEdit = 100'000;
+    if (singleLine && object->caption.size() <= kLongestLineEdit)
         m_editor = new LineEditWidget(DefaultCaptionFont(), object->caption, this);
     else
-        m_editor = new TextEditWidget(DefaultCaptionFont(), object->caption, this);
+        m_editor = new TextEditWidget(DefaultCaptionFont(), object->caption, this, singleLine);
     connect(m_editor, &CaptionEditor::signal_Finished, this, &MainView::EndEdit);
     m_editor->move((rect.topLeft() * m_zoom).toPoint());
     m_editor->show();

@@ -59,8 +59,7 @@ void CaptureDlg::PlaceButton()
     int y = m_selection.top() - kButtonSide;
     if (y < 0) {
         const bool roomBelow = m_selection.bottom() + kButtonSide <= height();
-        // The selection may have been dragged past the screen's edge; the button has to stay in reach.
-        y = roomBelow ? m_selection.bottom() : std::min(m_selection.bottom(), height()) - kButtonSide;
+        y = roomBelow ? m_selection.bottom() : m_selection.bottom() - kButtonSide;
     }
     m_button = {std::min(m_selection.left(), width() - kButtonSide), y, kButtonSide, kButtonSide};
 }
@@ -82,10 +81,12 @@ void CaptureDlg::Hover(Part part)
     update(m_button);
 }
 
+// The corner stays on the screen, though the handle is grabbed a little away from it.
 QRect CaptureDlg::Resized(const QPoint& offset) const
 {
-    const QSize size = m_selection.size() + QSize(offset.x(), offset.y());
-    return {m_selection.topLeft(), size.expandedTo(kSmallestSelection)};
+    const QSize room = size() - QSize(m_selection.left(), m_selection.top());
+    const QSize wanted = m_selection.size() + QSize(offset.x(), offset.y());
+    return {m_selection.topLeft(), wanted.boundedTo(room).expandedTo(kSmallestSelection)};
 }
 
 QRect CaptureDlg::Moved(const QPoint& offset) const

@@ -17,9 +17,9 @@ public:
     /// 1 when the user has confirmed the selection, 0 when cancelled.
     int Exec() { return exec(); }
 
-    /// In the dialog's coordinates.
+    /// In the dialog's coordinates, always within the screen.
     const QRect& Selection() const { return m_selection; }
-    /// The selected part with all the pixels that the screen has there, transparent beyond its edge.
+    /// The selected part with all the pixels that the screen has there.
     QImage Cutout() const;
 
     Part PartAt(const QPoint& pos) const;

@@ -129,34 +129,91 @@ QStringView ShownLine(QStringView text, const QFontMetricsF& metrics, qreal widt
     return text.first(shown);
 }
 
+namespace {
+
+// Appends to shown the beginning of a long line that, wrapped at words to width, fills at least rows rows,
+// and returns a number of rows that it fills at least; a short line whole, counted as one row. A row holds
+// no more than width of words narrower than that, and a wider word takes a row of its own.
+qsizetype AppendWrapped(QString& shown, QStringView line, const QFontMetricsF& metrics, qreal width,
+                        qsizetype rows)
+{
+    if (line.size() <= kLongText) {
+        shown += line;
+        return 1;
+    }
+    const qreal rowWidth = width + metrics.horizontalAdvance(u' ');
+    // A word of fewer characters than this is narrower than width, and is measured with its neighbours.
+    const qsizetype narrow = qsizetype(width / std::max<qreal>(1, metrics.maxWidth()));
+    qsizetype ownRows = 0;
+    qreal filled = 0;
+    qreal wide = 0;       // The width of the words that have rows of their own.
+    qsizetype run = 0;    // Where the words that are not yet measured begin.
+    qsizetype copied = 0; // How much of the line is in shown.
+    const auto measure = [&](qsizetype end) {
+        if (end > run)
+            filled += TextWidth(metrics, line.sliced(run, end - run));
+    };
+    qsizetype start = 0;
+    // Like a line that is not wrapped, it is laid out no further than kMaxCoordinate.
+    while (start < line.size() && ownRows + qsizetype(filled / rowWidth) < rows
+           && filled + wide <= kMaxCoordinate) {
+        qsizetype end = line.indexOf(u' ', start);
+        if (end < 0)
+            end = line.size();
+        if (end - start >= narrow) {
+            // The blanks beside a wide word are left unmeasured, so that rows are never overcounted. Of a
+            // long word only enough to fill its row is kept.
+            measure(start - 1);
+            shown += line.sliced(copied, start - copied);
+            const QStringView word = ShownLine(line.sliced(start, end - start), metrics, width);
+            shown += word;
+            copied = end;
+            run = end + 1;
+            if (const qreal wordWidth = TextWidth(metrics, word);
+                word.size() < end - start || wordWidth >= width) {
+                ++ownRows;
+                wide += wordWidth;
+            } else {
+                filled += wordWidth;
+            }
+        } else if (end - run >= kPiece) {
+            measure(end);
+            run = end;
+        }
+        start = end + 1;
+    }
+    const qsizetype stop = std::min(start, line.size());
+    measure(stop);
+    shown += line.sliced(copied, stop - copied);
+    return std::max<qsizetype>(1, ownRows + qsizetype(filled / rowWidth));
+}
+
+} // namespace
+
 QString ShownText(QStringView text, const QFontMetricsF& metrics, const QSizeF& room, bool wrap)
 {
     if (text.size() <= kLongText)
         return text.toString();
     const qreal width = std::max<qreal>(room.width(), metrics.maxWidth());
-    qsizetype rows = qsizetype(std::clamp(room.height() / metrics.lineSpacing(), 0.0, kMaxCoordinate)) + 1;
+    // One row more than fit, for the one that the bottom edge cuts.
+    qsizetype rows = qsizetype(std::clamp(room.height() / metrics.lineSpacing(), 0.0, kMaxCoordinate)) + 2;
     QString shown;
     for (qsizetype start = 0; rows > 0 && start <= text.size();) {
         qsizetype end = text.indexOf(u'\n', start);
         if (end < 0)
             end = text.size();
-        // A wrapped line may fill every row that is left, and wrapping wastes up to a word on each.
-        const QStringView line =
-            ShownLine(text.sliced(start, end - start), metrics, wrap ? qreal(rows) * 2 * width : width);
+        const QStringView line = text.sliced(start, end - start);
         if (start > 0)
             shown += u'\n';
-        shown += line;
-        rows -= wrap ? std::max<qsizetype>(1, qsizetype(TextWidth(metrics, line) / width)) : 1;
+        if (wrap) {
+            rows -= AppendWrapped(shown, line, metrics, width, rows);
+        } else {
+            shown += ShownLine(line, metrics, width);
+            --rows;
+        }
         start = end + 1;
     }
     return shown;
-}
-
-void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, const QString& text)
-{
-    if (text.size() <= kLongText)
-        return painter.drawText(r, flags, text);
-    DrawCaptionText(painter, r, flags, QStringView(text));
 }
 
 void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, QStringView text)

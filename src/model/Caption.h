@@ -45,8 +45,6 @@ QStringView ShownLine(QStringView text, const QFontMetricsF& metrics, qreal widt
 QString ShownText(QStringView text, const QFontMetricsF& metrics, const QSizeF& room, bool wrap);
 
 /// QPainter::drawText() into a rectangle, which for a long text lays out only what can reach the device.
-void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, const QString& text);
-/// The same for a piece of a longer text, of which no more than is drawn is copied.
 void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, QStringView text);
 
 /// The items of a comma list, of which there is always one. A comma separates unless it follows a backslash,

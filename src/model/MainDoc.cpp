@@ -240,7 +240,7 @@ QRectF MainDoc::AddToSelection(const ObjectList& objects, bool keepZOrder)
 
     if (!keepZOrder) {
         m_selection.insert(m_selection.end(), added.begin(), added.end());
-        return ToPixels(BoundsOf(added));
+        return ToPixels(RepaintRectOf(added));
     }
 
     std::unordered_map<const Object*, int> order;
@@ -259,7 +259,7 @@ QRectF MainDoc::AddToSelection(const ObjectList& objects, bool keepZOrder)
         m_selection.push_back(selected);
     }
     m_selection.insert(m_selection.end(), next, added.end());
-    return ToPixels(BoundsOf(added));
+    return ToPixels(RepaintRectOf(added));
 }
 
 QRectF MainDoc::AddToSelection(const ObjectPtr& object, bool keepZOrder)
@@ -281,7 +281,7 @@ QRectF MainDoc::ClearSelection()
     if (m_selection.empty())
         return {};
     m_selected.clear();
-    return ToPixels(BoundsOf(std::exchange(m_selection, {})));
+    return ToPixels(RepaintRectOf(std::exchange(m_selection, {})));
 }
 
 void MainDoc::SelectInRect(const QRectF& band)

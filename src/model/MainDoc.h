@@ -96,6 +96,7 @@ public:
     /// Whether anything left the selection.
     bool Deselect(const ObjectList& objects);
     bool Deselect(const ObjectPtr& object) { return Deselect(ObjectList{object}); }
+    /// Returns the widget pixels that the elements and their handles covered, which UpdateView() repaints.
     QRectF ClearSelection();
     /// Adds the unlocked elements that lie wholly inside the band.
     void SelectInRect(const QRectF& band);

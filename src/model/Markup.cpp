@@ -1,6 +1,8 @@
 #include "model/Markup.h"
 
 #include "base/Globals.h"
+#include "model/Caption.h"
+#include "model/Geometry.h"
 
 #include <QPainter>
 
@@ -49,18 +51,29 @@ TextRun TextRun::Parse(QString piece)
     return run;
 }
 
+namespace {
+
+// The end of the piece of word that starts at start: behind the next marker that follows a character other
+// than a backslash, or the end of the word.
+qsizetype PieceEnd(QStringView word, qsizetype start)
+{
+    for (qsizetype i = std::max<qsizetype>(start + 1, 1); i < word.size(); ++i) {
+        if (kMarkers.contains(word[i]) && word[i - 1] != '\\')
+            return i + 1;
+    }
+    return word.size();
+}
+
+} // namespace
+
 QStringList SplitAtMarkers(const QString& word)
 {
     QStringList pieces;
-    qsizetype start = 0;
-    for (qsizetype i = 1; i < word.size(); ++i) {
-        if (i > start && kMarkers.contains(word[i]) && word[i - 1] != '\\') {
-            pieces.append(word.mid(start, i + 1 - start));
-            start = i + 1;
-        }
+    for (qsizetype start = 0; start < word.size();) {
+        const qsizetype end = PieceEnd(word, start);
+        pieces.append(word.mid(start, end - start));
+        start = end;
     }
-    if (start < word.size())
-        pieces.append(word.mid(start));
     return pieces;
 }
 
@@ -70,21 +83,28 @@ MarkupPainter::MarkupPainter(QPainter& painter, int align)
 {
 }
 
-void MarkupPainter::DrawMarkupText(const QString& line, qreal maxWidth, bool bullet)
+bool MarkupPainter::DrawMarkupText(QStringView line, qreal maxWidth, bool bullet)
 {
     const qreal indent = bullet ? 4 * m_space : 0;
     m_painter.translate(indent, 0);
 
+    // Words are taken one at a time, so that a long line is laid out only down to the last row that shows.
     QList<TextRun> runs;
     qreal x = 0;
     bool firstWord = true;
-    for (const QString& word : line.split(' ')) {
-        for (const QString& piece : SplitAtMarkers(word)) {
-            TextRun run = TextRun::Parse(piece);
-            const qreal width =
-                QFontMetricsF(Opened(m_painter.font(), run.openStyle)).horizontalAdvance(run.text);
+    bool more = true;
+    for (qsizetype start = 0; more && start <= line.size();) {
+        qsizetype end = line.indexOf(u' ', start);
+        if (end < 0)
+            end = line.size();
+        const QStringView word = line.sliced(start, end - start);
+        for (qsizetype from = 0; more && from < word.size();) {
+            const qsizetype to = PieceEnd(word, from);
+            TextRun run = TextRun::Parse(word.sliced(from, to - from).toString());
+            from = to;
+            const qreal width = TextWidth(Metrics(Opened(m_painter.font(), run.openStyle)), run.text);
             if (!firstWord && !run.text.isEmpty() && x + width > maxWidth) {
-                DrawMarkupLine(std::exchange(runs, {}), maxWidth - x, std::exchange(bullet, false));
+                more = DrawMarkupLine(std::exchange(runs, {}), maxWidth - x, std::exchange(bullet, false));
                 x = 0;
             }
             run.x = x;
@@ -93,15 +113,22 @@ void MarkupPainter::DrawMarkupText(const QString& line, qreal maxWidth, bool bul
         }
         x += m_space;
         firstWord = false;
+        start = end + 1;
     }
-    DrawMarkupLine(runs, maxWidth - x, bullet);
+    if (more)
+        more = DrawMarkupLine(runs, maxWidth - x, bullet);
     m_painter.translate(-indent, 0);
+    return more;
 }
 
-void MarkupPainter::DrawMarkupLine(const QList<TextRun>& runs, qreal slack, bool bullet)
+bool MarkupPainter::DrawMarkupLine(const QList<TextRun>& runs, qreal slack, bool bullet)
 {
+    // A row that cannot reach the device is only laid out, and its styles opened and closed.
+    const QRectF visible = VisibleArea(m_painter);
+    const bool shows =
+        !visible.isEmpty() && visible.top() <= m_metrics.height() && visible.bottom() >= -m_metrics.height();
     const qreal shift = m_align == Qt::AlignRight ? slack : m_align == Qt::AlignHCenter ? slack / 2 : 0;
-    if (bullet) {
+    if (bullet && shows) {
         const qreal diameter = 2 * m_space / 3;
         m_painter.setBrush(m_painter.pen().color());
         m_painter.drawEllipse(
@@ -109,13 +136,34 @@ void MarkupPainter::DrawMarkupLine(const QList<TextRun>& runs, qreal slack, bool
     }
     for (const TextRun& run : runs) {
         Open(run.openStyle);
-        // The blank carries an underline that stays open across the gap to the next word.
-        const bool endsUnderline =
-            run.closeStyle == MarkupStyle::Underline || run.closeStyle == MarkupStyle::Link;
-        m_painter.drawText(QPointF(shift + run.x, 0), endsUnderline ? run.text : run.text + ' ');
+        if (shows) {
+            // The blank carries an underline that stays open across the gap to the next word.
+            const bool endsUnderline =
+                run.closeStyle == MarkupStyle::Underline || run.closeStyle == MarkupStyle::Link;
+            const QPointF origin(shift + run.x, 0);
+            const QString text = endsUnderline ? run.text : run.text + ' ';
+            if (text.size() <= kLongText)
+                m_painter.drawText(origin, text);
+            else
+                m_painter.drawText(
+                    origin,
+                    ShownLine(text, Metrics(m_painter.font()), visible.right() - origin.x()).toString());
+        }
         Close(run.closeStyle);
     }
     m_painter.translate(0, m_metrics.height());
+    // The origin is now on the baseline of the row to come.
+    const QRectF below = VisibleArea(m_painter);
+    return !below.isEmpty() && below.bottom() >= -m_metrics.height();
+}
+
+const QFontMetricsF& MarkupPainter::Metrics(const QFont& font)
+{
+    if (!m_measured || m_measuredFont != font) {
+        m_measuredFont = font;
+        m_measured.emplace(font);
+    }
+    return *m_measured;
 }
 
 void MarkupPainter::Open(MarkupStyle style)

@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPen>
 
+#include <optional>
+
 class QPainter;
 
 namespace kanvix {
@@ -36,11 +38,14 @@ public:
     MarkupPainter(QPainter& painter, int align);
 
     /// Draws one caption line, wrapped at words, with its first baseline starting at the origin. Leaves the
-    /// painter translated to the baseline below.
-    void DrawMarkupText(const QString& line, qreal maxWidth, bool bullet);
+    /// painter translated to the baseline below. Returns false, and stops, once that baseline lies below
+    /// what can reach the device.
+    bool DrawMarkupText(QStringView line, qreal maxWidth, bool bullet);
 
 private:
-    void DrawMarkupLine(const QList<TextRun>& runs, qreal slack, bool bullet);
+    bool DrawMarkupLine(const QList<TextRun>& runs, qreal slack, bool bullet);
+    /// Metrics of the font, kept while successive runs share it.
+    const QFontMetricsF& Metrics(const QFont& font);
     void Open(MarkupStyle style);
     void Close(MarkupStyle style);
 
@@ -50,6 +55,8 @@ private:
     const QFontMetricsF m_metrics;
     const qreal m_space;
     const int m_align;
+    QFont m_measuredFont;
+    std::optional<QFontMetricsF> m_measured;
 };
 
 } // namespace kanvix

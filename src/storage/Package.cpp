@@ -27,18 +27,28 @@ QByteArray Manifest(int pageCount)
     });
 }
 
-ZipError Unpack(const QString& path)
+void EmptyUnzipFolder()
 {
+    RemoveDirRecursive(g_UnzipDir);
+    QDir().mkpath(g_UnzipDir);
+}
+
+/// Leaves the unzip folder empty when it fails. Tells how many entries the archive has.
+ZipError Unpack(const QString& path, int& entryCount)
+{
+    EmptyUnzipFolder();
     ZipReader archive;
     if (const ZipError error = archive.Open(path); error.Failed())
         return error;
-    RemoveDirRecursive(g_UnzipDir);
-    QDir().mkpath(g_UnzipDir);
-    for (const ZipReader::Entry& entry : archive.Entries()) {
+    const QList<ZipReader::Entry> entries = archive.Entries();
+    entryCount = int(entries.size());
+    for (const ZipReader::Entry& entry : entries) {
         if (entry.type != ZipReader::EntryType::File || !IsPlainFileName(entry.name))
             continue;
-        if (const ZipError error = archive.Extract(entry, g_UnzipDir + entry.name); error.Failed())
+        if (const ZipError error = archive.Extract(entry, g_UnzipDir + entry.name); error.Failed()) {
+            EmptyUnzipFolder();
             return error;
+        }
     }
     return {};
 }
@@ -76,7 +86,7 @@ Status WritePackage(const MainDoc& doc, const QString& path, const ProgressHandl
         files.emplace(name, *picture);
     }
     if (const ZipError error = WriteZip(path, files); error.Failed())
-        return Status::Failure(QString("Save file error.\nError code: %1").arg(error.code));
+        return Status::Failure("Save file error.\n" + error.Reason());
     return {};
 }
 
@@ -92,12 +102,14 @@ Status SavePackage(MainDoc& doc, const QString& path, const ProgressHandler& pro
 
 ReadOutcome OpenPackage(MainDoc& doc, const QString& path, bool insert, const ProgressHandler& progress)
 {
-    if (const ZipError error = Unpack(path); error.Failed())
-        return {.errors = {QString("Open file error.\nError code: %1").arg(error.code)}};
+    int entryCount = 0;
+    if (const ZipError error = Unpack(path, entryCount); error.Failed())
+        return {.errors = {"Open file error.\n" + error.Reason()}};
 
     LoadContext context{g_UnzipDir};
     PageXmlReader manifest(g_UnzipDir + kManifestName, context);
-    const int count = manifest.ReadManifest();
+    // No more pages can be there than the archive has entries, and the first missing one is still reported.
+    const int count = manifest.ReadManifest(entryCount);
     if (const Status outcome = manifest.Outcome(); !outcome)
         return {.errors = {outcome.Error()}};
 

@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Lang.h"
+#include "base/SafeXml.h"
 #include "elements/Factory.h"
 
 namespace kanvix {
@@ -16,8 +17,9 @@ constexpr int kMaxDepth = kMaxGroupDepth + 4;
 } // namespace
 
 PageXmlReader::PageXmlReader(const QString& path, LoadContext& context)
-    : m_path(path), m_context(context), m_content(ReadFile(path)), m_xml(*m_content)
+    : m_path(path), m_context(context), m_content(ReadFile(path))
 {
+    AddXmlData(m_xml, *m_content);
 }
 
 Status PageXmlReader::Outcome() const
@@ -35,7 +37,7 @@ void PageXmlReader::ForEachChild(Visitor visit)
 {
     if (++m_depth > kMaxDepth)
         m_xml.raiseError("Elements are nested too deeply.");
-    while (!m_xml.atEnd() && m_xml.readNextStartElement()) {
+    while (!m_enough && !m_xml.atEnd() && m_xml.readNextStartElement()) {
         if (!visit(m_xml.name()))
             m_xml.skipCurrentElement();
     }
@@ -44,25 +46,29 @@ void PageXmlReader::ForEachChild(Visitor visit)
 
 bool PageXmlReader::ReadRoot(QStringView name, const QString& complaint)
 {
-    if (m_xml.readNextStartElement() && m_xml.name() != name)
+    while (!m_xml.atEnd() && ReadNextSafely(m_xml) != QXmlStreamReader::StartElement) {
+    }
+    if (m_xml.isStartElement() && m_xml.name() != name)
         m_xml.raiseError(complaint);
     return !m_xml.hasError();
 }
 
-int PageXmlReader::ReadManifest()
+int PageXmlReader::ReadManifest(int most)
 {
     return ReadRoot(u"manifest", Lang::Get(Lang::MessageBox, "The file is not a kanvix manifest file."))
-               ? CountFiles()
+               ? std::min(CountFiles(most), most)
                : 0;
 }
 
-int PageXmlReader::CountFiles()
+int PageXmlReader::CountFiles(int most)
 {
     int count = 0;
     ForEachChild([&](QStringView name) {
         if (name != u"file")
             return false;
-        count += 1 + CountFiles();
+        count += 1;
+        m_enough = count >= most;
+        count += CountFiles(most - count);
         return true;
     });
     return count;

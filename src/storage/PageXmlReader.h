@@ -17,8 +17,9 @@ public:
     /// The pictures that a page names are looked for beside it, in the context's folder.
     PageXmlReader(const QString& path, LoadContext& context);
 
-    /// The number of pages that the manifest lists.
-    int ReadManifest();
+    /// The number of pages that the manifest lists, or the most there can be when it lists more: reading
+    /// stops there.
+    int ReadManifest(int most = std::numeric_limits<int>::max());
     /// Null when the file does not even begin as a page. Links hold page numbers until ResolveLinks().
     std::unique_ptr<MainPage> ReadPage();
 
@@ -30,7 +31,7 @@ private:
     template <class Visitor>
     void ForEachChild(Visitor visit);
 
-    int CountFiles();
+    int CountFiles(int most);
     void ReadObjects(ObjectGroup* parent);
     void ReadObject(ObjectGroup* parent);
     void ReadProperties(Object& object);
@@ -42,6 +43,8 @@ private:
     const Result<QByteArray> m_content;
     QXmlStreamReader m_xml;
     int m_depth = 0;
+    /// Set when what is left of the file is not wanted.
+    bool m_enough = false;
     ObjectList m_topLevel;
 };
 

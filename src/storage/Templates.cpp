@@ -6,6 +6,7 @@
 #include "model/PagePainter.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace kanvix {
 namespace {
@@ -32,21 +33,27 @@ bool StaysInFolder(const ZipReader::Entry& entry)
            && std::ranges::all_of(entry.name.split('/', Qt::SkipEmptyParts), isHarmless);
 }
 
-Result<ZipFiles> ReadArchive(const QString& path)
+/// Unpacks the whole archive into the scratch folder, or fails before any of it is written.
+Result<QStringList> UnpackArchive(const QString& path, const QString& scratch)
 {
     const QString name = QFileInfo(path).fileName();
     ZipReader archive;
     if (const ZipError error = archive.Open(path); error.Failed())
         return CannotRead(name, error.Text());
 
-    ZipFiles files;
-    for (const ZipReader::Entry& entry : archive.Entries()) {
+    const QList<ZipReader::Entry> entries = archive.Entries();
+    for (const ZipReader::Entry& entry : entries) {
         if (!StaysInFolder(entry))
             return CannotRead(name, QString("The entry \"%1\" is not safe to unpack.").arg(entry.name));
+    }
+    QStringList files;
+    for (const ZipReader::Entry& entry : entries) {
         if (entry.type != ZipReader::EntryType::File)
             continue;
-        if (const ZipError error = archive.Read(entry, files[entry.name]); error.Failed())
+        QDir().mkpath(QFileInfo(scratch + entry.name).path());
+        if (const ZipError error = archive.Extract(entry, scratch + entry.name); error.Failed())
             return CannotRead(name, error.Text());
+        files += entry.name;
     }
     return files;
 }
@@ -137,13 +144,17 @@ Status ExportTemplates(const QString& folder, const QString& archivePath)
 
 Status ImportTemplates(const QString& archivePath, const QString& folder)
 {
-    const Result<ZipFiles> files = ReadArchive(archivePath);
+    // What the archive holds is known only once it is inflated, so it goes to a scratch folder first.
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return CannotWrite(QFileInfo(archivePath).fileName(), scratch.errorString());
+    const Result<QStringList> files = UnpackArchive(archivePath, scratch.path() + '/');
     if (!files)
         return files;
-    for (const auto& [name, content] : *files) {
+    for (const QString& name : *files) {
         QDir().mkpath(QFileInfo(folder + name).path());
-        if (const Status written = WriteFile(folder + name, content); !written)
-            return written;
+        if (const Status copied = CopyFileContent(scratch.filePath(name), folder + name); !copied)
+            return copied;
     }
     return {};
 }

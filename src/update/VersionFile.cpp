@@ -1,5 +1,7 @@
 #include "update/VersionFile.h"
 
+#include "base/SafeXml.h"
+
 #include <QVersionNumber>
 #include <QXmlStreamReader>
 
@@ -8,10 +10,11 @@ namespace kanvix {
 VersionFile VersionFile::Read(const QByteArray& xml)
 {
     VersionFile file;
-    QXmlStreamReader reader(xml);
+    QXmlStreamReader reader;
+    AddXmlData(reader, xml);
     const auto text = [&] { return reader.readElementText(QXmlStreamReader::IncludeChildElements); };
     while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
+        if (ReadNextSafely(reader) != QXmlStreamReader::StartElement)
             continue;
         if (reader.name() == u"mainDoc") {
             const QXmlStreamAttributes attributes = reader.attributes();

@@ -5,6 +5,7 @@
 #include "model/Caption.h"
 
 #include <QPainter>
+#include <QStyleOptionToolButton>
 
 namespace kanvix {
 
@@ -12,6 +13,30 @@ ToolButton::ToolButton(QWidget* parent, bool hoverHighlight, bool imageStyle)
     : QToolButton(parent), m_hoverHighlight(hoverHighlight), m_imageStyle(imageStyle)
 {
     setAttribute(Qt::WA_Hover); // Repaints when the mouse enters or leaves.
+}
+
+void ToolButton::ShowText(bool shown)
+{
+    if (std::exchange(m_showsText, shown) != shown) {
+        updateGeometry();
+        update();
+    }
+}
+
+int ToolButton::TextlessWidth() const
+{
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.toolButtonStyle = Qt::ToolButtonIconOnly;
+    return style()->sizeFromContents(QStyle::CT_ToolButton, &option, iconSize(), this).width();
+}
+
+QSize ToolButton::sizeHint() const
+{
+    QSize hint = QToolButton::sizeHint();
+    if (!m_showsText && toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+        hint.setWidth(TextlessWidth());
+    return hint;
 }
 
 void ToolButton::paintEvent(QPaintEvent*)
@@ -75,9 +100,10 @@ void ToolButton::PaintLabel(QPainter& painter) const
                    iconSize());
     painter.setPen(isEnabled() ? Qt::black : Qt::darkGray);
     if (toolButtonStyle() == Qt::ToolButtonTextUnderIcon) {
-        iconRect.translate(0, -5);
-        painter.drawText(rect().translated(0, -1),
-                         int(Qt::AlignHCenter | Qt::AlignBottom) | Qt::TextSingleLine, text());
+        iconRect.translate(0, -5); // In line with the icons of the neighbours that show their text.
+        if (m_showsText)
+            painter.drawText(rect().translated(0, -1),
+                             int(Qt::AlignHCenter | Qt::AlignBottom) | Qt::TextSingleLine, text());
     } else if (toolButtonStyle() == Qt::ToolButtonTextBesideIcon) {
         iconRect.moveLeft(2);
         painter.drawText(rect().adjusted(24, 0, 0, 0), kTextLeft, text());

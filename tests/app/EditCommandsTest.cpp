@@ -129,6 +129,39 @@ TEST_F(Editing, KeysSelectArrangeAndUndo)
     }
 }
 
+TEST_F(Editing, DeselectingLeavesTheCanvasAsItWas)
+{
+    const QWidget* canvas = Find<ScrollArea>()->viewport();
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        const QRect area(canvas->mapTo(&*window, QPoint()), canvas->size());
+        return window->screen()->grabWindow(window->winId()).toImage().copy(area);
+    };
+    const ObjectPtr label = Add("A", {100.5, 100.8});
+    // Each way of selecting, undone by Edit > Deselect: only the repaints asked for may clean up. Handles
+    // that end between two pixels are drawn in the further one.
+    const std::function<void()> selections[] = {
+        [&] {
+            QTest::mouseClick(&View(), Qt::LeftButton, {},
+                              (label->Rect().center() * View().Zoom()).toPoint());
+        },
+        [&] { Press("Ctrl+A"); },
+        [&] { Press("Alt+A"); },
+    };
+    for (const float zoom : {1.0f, 1.3f, 3.0f}) {
+        View().SetZoom(zoom);
+        Press("Ctrl+Shift+A");
+        const QImage before = shown();
+        for (int way = 0; const auto& select : selections) {
+            select();
+            ASSERT_EQ(Doc().SelectedObjects(), ObjectList{label}) << way;
+            ASSERT_NE(shown(), before) << way;
+            Press("Ctrl+Shift+A");
+            EXPECT_EQ(shown(), before) << "way " << way++ << " at " << zoom;
+        }
+    }
+}
+
 TEST_F(Editing, CommandsWithNothingToDoLeaveNoHistory)
 {
     Add("A");

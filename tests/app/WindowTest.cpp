@@ -18,6 +18,7 @@
 #include "support/OpenedUrls.h"
 #include "update/Installer.h"
 #include "update/UpdateDlg.h"
+#include "widgets/ToolButton.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -263,6 +264,41 @@ TEST_F(Shell, AnAcceptedUpdateStartsOnlyWhenTheWindowCloses)
     EXPECT_EQ(opened.urls, QStringList{QUrl::fromLocalFile(InstallerPath()).toString()});
     Start();
     EXPECT_FALSE(QFile::exists(InstallerPath()));
+}
+
+TEST_F(Shell, EveryControlOfTheObjectBarStaysOnItAtAnyWidth)
+{
+    const ToolBarObject& bar = *Find<ToolBarObject>();
+    QLineEdit* field = Find<QuickAdd>()->LineEdit();
+    const auto textless = [&] {
+        return std::ranges::count_if(bar.findChildren<QToolButton*>(), [](const QToolButton* button) {
+            const auto* captioned = dynamic_cast<const ToolButton*>(button);
+            return captioned && !captioned->ShowsText();
+        });
+    };
+    // Narrower, the field gives up width first; then one button after another shows its icon alone.
+    window->resize(1600, 700);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(textless(), 0);
+    qsizetype hidden = 0;
+    for (int width = 1600; width >= 1024; --width) {
+        window->resize(width, 700);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(bar.width(), width);
+        for (QAction* action : bar.actions())
+            ASSERT_TRUE(bar.widgetForAction(action)->isVisible()) << width;
+        const auto* extension = bar.findChild<QWidget*>("qt_toolbar_ext_button");
+        ASSERT_FALSE(extension && extension->isVisible()) << width;
+        ASSERT_GE(field->width(), 50) << width;
+        ASSERT_GE(textless(), hidden) << width;
+        hidden = textless();
+        if (width % 100 == 24) {
+            Press("+");
+            EXPECT_TRUE(field->hasFocus()) << width;
+            field->clearFocus();
+        }
+    }
+    EXPECT_GT(hidden, 0);
 }
 
 TEST_F(Shell, NavigationKeepsItsCaptionForAnEmptyText)

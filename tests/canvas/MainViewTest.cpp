@@ -184,6 +184,39 @@ TEST_F(View, EditsSeveralLines)
     EXPECT_EQ(Steps(), 1);
 }
 
+TEST_F(View, EditsALongCaptionWhole)
+{
+    // Past the line editor's own bound of 32767 characters, and long enough for the plain-text editor.
+    const struct
+    {
+        KindId kind;
+        QString caption;
+        Qt::KeyboardModifiers commit;
+    } cases[] = {
+        {KindId::Button, QString("word, *another* word ").repeated(2000), {}},
+        {KindId::Button, QString("word, *another* word ").repeated(20'000), {}},
+        {KindId::TextArea, QString("a line of\u00a0text\n").repeated(2500), Qt::ControlModifier},
+        {KindId::TextArea, "a\u00a0b", Qt::ControlModifier},
+        {KindId::TextArea, QString("word ").repeated(9000) + "\n" + QString("x").repeated(25'000) + "\n\n",
+         Qt::ControlModifier},
+    };
+    for (const auto& row : cases) {
+        const ObjectPtr object = Add({100, 100, 200, 100}, row.kind);
+        object->caption = row.caption;
+        DoubleClick({120, 120});
+        ASSERT_TRUE(view.IsEditing());
+        Type(Qt::Key_Home, Qt::ControlModifier);
+        Type(Qt::Key_Home);
+        Type(Qt::Key_Delete);
+        Type("x");
+        Type(Qt::Key_Return, row.commit);
+        EXPECT_FALSE(view.IsEditing());
+        // Compared whole, without printing megabytes.
+        EXPECT_TRUE(object->caption == 'x' + row.caption.sliced(1)) << row.caption.first(20).toStdString();
+        Objects().clear();
+    }
+}
+
 TEST_F(View, AnEditIsDroppedWithItsElementOrPage)
 {
     Drop(kObjectMimeType, int(KindId::Label));

@@ -64,6 +64,23 @@ TEST_F(CaptureDialog, TheSelectionStopsAtTheEdgesAndAtItsLeastSize)
     EXPECT_EQ(dialog.Selection(), QRect(0, 0, 8, 120));
 }
 
+TEST_F(CaptureDialog, TheCornerStaysOnTheScreenWhereverTheHandleWasGrabbed)
+{
+    for (const QPoint grip : {QPoint(0, 0), QPoint(-5, -5), QPoint(-8, 8), QPoint(6, -2)}) {
+        Drag(dialog.Selection().bottomRight() + grip, {5000, 5000});
+        EXPECT_EQ(dialog.Selection().bottomRight(), dialog.rect().bottomRight())
+            << grip.x() << ',' << grip.y();
+        const QImage cutout = dialog.Cutout();
+        EXPECT_EQ(cutout.size(), dialog.Selection().size() * 2);
+        for (int y = 0; y < cutout.height(); ++y) {
+            for (int x = 0; x < cutout.width(); ++x)
+                ASSERT_EQ(qAlpha(cutout.pixel(x, y)), 255) << x << ',' << y;
+        }
+        Drag(dialog.Selection().center(), {-5000, -5000});
+        Drag(dialog.Selection().bottomRight() + grip, {-5000, -5000});
+    }
+}
+
 TEST_F(CaptureDialog, TheButtonStaysOnTheScreen)
 {
     Drag(first.center(), {0, -5000});

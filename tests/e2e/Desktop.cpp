@@ -42,7 +42,7 @@ void Desktop::SetUp()
     m_environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
     // The server picks a free display and prints its number when it is ready.
-    const QString screen = QString("%1x%2x24").arg(kScreen.width()).arg(kScreen.height());
+    const QString screen = QString("%1x%2x24").arg(m_screen.width()).arg(m_screen.height());
     QProcess& server = Spawn("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-dpi", "96", "-noreset",
                                       "-nocursor", "-fbdir", TempPath("")});
     while (!server.canReadLine())
@@ -87,7 +87,7 @@ QProcess& Desktop::StartEditor(const QStringList& arguments, const QString& titl
 {
     QProcess& editor = Launch(arguments);
     WaitForWindow(title);
-    WaitUntil("the maximized window", [this] { return ActiveWindowSize().width() == kScreen.width(); });
+    WaitUntil("the maximized window", [this] { return ActiveWindowSize().width() == m_screen.width(); });
     return editor;
 }
 
@@ -180,10 +180,10 @@ QImage Desktop::Screenshot() const
 {
     // The server keeps its screen in a file, whose last bytes are the pixels.
     const QByteArray dump = ContentOf(TempPath("Xvfb_screen0"));
-    const QByteArray pixels = dump.right(4 * kScreen.width() * kScreen.height());
+    const QByteArray pixels = dump.right(4 * m_screen.width() * m_screen.height());
     if (pixels.size() == dump.size())
         return {};
-    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), kScreen.width(), kScreen.height(),
+    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), m_screen.width(), m_screen.height(),
                   QImage::Format_RGB32)
         .convertToFormat(QImage::Format_RGB888);
 }
@@ -202,7 +202,7 @@ void Desktop::QuickAdd(const QString& name)
     WaitUntil("the list of names", [this] { return ProgramWindows() > 1; });
     Keys("Return");
     WaitUntil("the list of names to close", [this] { return ProgramWindows() == 1; });
-    Click({kScreen.width() / 2, kScreen.height() - 50});
+    Click({m_screen.width() / 2, m_screen.height() - 50});
 }
 
 QString Desktop::SaveAs(const QString& name)

@@ -17,6 +17,8 @@ class Desktop : public testing::Test
 protected:
     static constexpr QSize kScreen{1440, 900};
 
+    explicit Desktop(const QSize& screen = kScreen) : m_screen(screen) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -54,6 +56,8 @@ protected:
     void QuickAdd(const QString& name);
     /// Saves an untitled document as TempPath(name + ".kanvix"), and returns that path.
     QString SaveAs(const QString& name);
+
+    const QSize m_screen;
 
 private:
     void PressAndMove(const QPoint& from, const QPoint& to);

@@ -246,6 +246,29 @@ TEST(Progress, RepeatsItsStripesUpToItsPosition)
     EXPECT_EQ(striped.copy(tile), striped.copy(tile.translated(96, 0)));
     EXPECT_EQ(striped.copy(rest), plain.copy(rest));
 
+    // The texture has a ground of its own, and nothing shows through it: inside the frame the done part is
+    // the picture alone, at 100 % and 300 %.
+    const Picture texture(":/ObjectRes/progress");
+    for (const int zoom : {1, 3}) {
+        const QImage alone = texture.Render(QSize(48, 40) * zoom);
+        ASSERT_TRUE(alone.hasAlphaChannel());
+        QImage zoomed(QSize(640, 640) * zoom, QImage::Format_RGB32);
+        zoomed.fill(Qt::white);
+        QPainter painter(&zoomed);
+        painter.scale(zoom, zoom);
+        RenderObjects(painter, {bar});
+        painter.end();
+        const QRect inside = QRect(2, 3, 44, 34);
+        const QRect scaled(inside.topLeft() * zoom, inside.size() * zoom);
+        for (int y = scaled.top(); y <= scaled.bottom(); ++y) {
+            for (int x = scaled.left(); x <= scaled.right(); ++x) {
+                ASSERT_EQ(qAlpha(alone.pixel(x, y)), 255) << x << ',' << y;
+                ASSERT_EQ(zoomed.pixel(x + 10 * zoom, y + 10 * zoom), alone.pixel(x, y))
+                    << zoom << ": " << x << ',' << y;
+            }
+        }
+    }
+
     bar->SetRect({-1e30, -1e30, 2e30, 2e30});
     bar->position = 1e30f;
     EXPECT_NE(ColorAt(bar, {100, 100}), Qt::white);

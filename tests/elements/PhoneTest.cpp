@@ -119,4 +119,36 @@ TEST(PickerIPhone, ShowsFiveRowsAndHighlightsTheCellsOfTheThird)
     EXPECT_EQ(BoundsOfColor(Rendered({picker}), g_SelectionColor), QRect(42, 70, 78, 30));
 }
 
+TEST(PickerIPhone, DrawsColumnsNarrowerThanAPixelOneAPixel)
+{
+    constexpr int kColumns = 5000;
+    const ObjectPtr picker = CreateObject(KindId::PickerIPhone);
+    QStringList values;
+    for (int value = 0; value < kColumns; ++value)
+        values.append(QString::number(value));
+    // Empty cells take no column, but their commas count: the values fill the left half of the wheels.
+    picker->caption = values.join(",,");
+    const QRectF wheels = picker->Rect().adjusted(40, 10, -40, -10);
+    const qreal width = wheels.width() / (2 * kColumns - 1);
+
+    const QList<DrawnText> cells = TextsOf(picker);
+    EXPECT_GT(cells.size(), wheels.width() / 4);
+    EXPECT_LE(cells.size(), wheels.width() / 2 + 1);
+    qreal lastLeft = -1;
+    for (const DrawnText& cell : cells) {
+        const qreal center = cell.position.x() + QFontMetricsF(cell.font).horizontalAdvance(cell.text) / 2;
+        const int column = cell.text.toInt();
+        EXPECT_NEAR(center, wheels.left() + (column + 0.5) * width, 0.5) << column;
+        EXPECT_GE(wheels.left() + column * width, lastLeft + 1) << column;
+        lastLeft = wheels.left() + column * width;
+    }
+    EXPECT_GT(lastLeft, wheels.center().x() - 2);
+
+    // The lines between the columns cover the wheels.
+    const QImage look = Rendered({picker});
+    for (const QPoint point : {wheels.center().toPoint(), QPoint(42, 80), QPoint(202, 80)})
+        EXPECT_EQ(look.pixelColor(point), Qt::black) << point.x();
+    EXPECT_EQ(look.pixelColor(20, 20), Qt::darkGray);
+}
+
 } // namespace kanvix::test

@@ -1,5 +1,6 @@
 #include "export/Svg.h"
 
+#include "elements/controls/Progress.h"
 #include "export/ImageExport.h"
 #include "export/Samples.h"
 
@@ -67,6 +68,26 @@ TEST(Svg, CutsOffWhatTheCanvasCutsOff)
         const QMargins slack(1, 1, 1, 1);
         EXPECT_TRUE((canvas + slack).contains(InkOf(shown)) && InkOf(shown).contains(canvas - slack))
             << index++;
+    }
+}
+
+// A file takes no texture brush, and is given the texture's tiles instead.
+TEST(Svg, KeepsTheTextureOfAProgressBar)
+{
+    auto bar = std::make_shared<Progress>();
+    bar->SetRect({10, 10, 400, 40});
+    bar->texturePattern = true;
+    const QRect all(0, 0, 420, 60);
+    QImage shown = Rendered({}, all.size());
+    QPainter painter(&shown);
+    QSvgRenderer(RenderSvg({bar}, all, {})).render(&painter);
+    painter.end();
+    const QImage onScreen = Rendered({bar}, all.size());
+    for (int x = 12; x < 208; ++x) {
+        const QColor inFile = shown.pixelColor(x, 30);
+        const QColor expected = onScreen.pixelColor(x, 30);
+        EXPECT_LT(std::abs(inFile.red() - expected.red()) + std::abs(inFile.blue() - expected.blue()), 40)
+            << x;
     }
 }
 

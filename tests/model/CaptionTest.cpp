@@ -80,6 +80,32 @@ TEST(Caption, ALongLineKeepsItsPlace)
     }
 }
 
+TEST(Caption, ALongTextIsShownDownToTheBottomOfItsRoom)
+{
+    const QFontMetricsF metrics(DefaultCaptionFont());
+    const QString wide = QString("m").repeated(400) + ' ';
+    const struct
+    {
+        QString text;
+        qreal width;
+    } cases[] = {
+        {wide.repeated(200), 50},                         // Each word overflows a row of its own.
+        {QString("a few words ").repeated(1000), 200},    // Rows end early, where a word does not fit.
+        {QString("a few words ").repeated(10'000), 5000}, // Rows much wider than the room is tall.
+        // A word far wider than its row.
+        {QString("m").repeated(300'000) + QString(" a few words").repeated(1000), 300},
+        {QString("short\n").repeated(1000), 300},
+    };
+    for (const auto& [text, width] : cases) {
+        const QSizeF room(width, 20 * metrics.lineSpacing());
+        const QString shown = ShownText(text, metrics, room, true);
+        EXPECT_LT(shown.size(), text.size() / 2);
+        EXPECT_GE(metrics.boundingRect(QRectF(QPointF(), room), Qt::TextWordWrap, shown).height(),
+                  room.height())
+            << text.first(20).toStdString() << " at " << width;
+    }
+}
+
 TEST(Markup, MarkersSwitchStyles)
 {
     const std::pair<QStringList, const char*> cases[] = {
@@ -105,6 +131,26 @@ TEST(Markup, WrapsAtWordsButNeverBeforeTheFirst)
 
     const DrawnText right = Marked({"end"}, 200, Qt::AlignRight).first();
     EXPECT_NEAR(right.position.x() + QFontMetricsF(right.font).horizontalAdvance("end "), 200, 0.5);
+}
+
+TEST(Markup, DrawsOnlyTheRowsThatShowAndKeepsTheStylesOfTheOthers)
+{
+    // One word a row: the painter is scrolled down to the closing marker, on row 401 of 1402.
+    const QString line =
+        "*open " + QString("a ").repeated(400) + "still* shut " + QString("b ").repeated(1000);
+    qreal rowHeight = 0;
+    const QList<DrawnText> runs = RecordText([&](QPainter& painter) {
+        QFont font = DefaultCaptionFont();
+        font.setBold(false);
+        painter.setFont(font);
+        rowHeight = QFontMetricsF(font).height();
+        painter.translate(0, 100 - 401 * rowHeight);
+        MarkupPainter(painter, Qt::AlignLeft).DrawMarkupText(line, 1, false);
+    });
+    ASSERT_FALSE(runs.isEmpty());
+    EXPECT_EQ(runs.front().text.trimmed(), "a");
+    EXPECT_LT(runs.size(), 4000 / rowHeight + 10);
+    EXPECT_TRUE(Styles(runs).contains(" a:b still:b shut: b:"));
 }
 
 } // namespace kanvix::test

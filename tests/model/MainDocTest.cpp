@@ -78,13 +78,13 @@ TEST(MainDoc, Selection)
     const ObjectPtr p = MakeBox({0, 0, 10, 10}), q = MakeBox({5, 5, 10, 10}), r = MakeBox({20, 20, 10, 10});
     doc.CurrentObjects() = {p, q, r};
 
-    EXPECT_EQ(doc.AddToSelection(r, true), QRectF(37, 37, 26, 26));
+    EXPECT_EQ(doc.AddToSelection(r, true), QRectF(27, 27, 46, 46));
     EXPECT_EQ(doc.AddToSelection(r, true), QRectF());
     doc.AddToSelection({q, p}, true);
     EXPECT_EQ(doc.SelectedObjects(), ObjectList({p, q, r}));
     EXPECT_TRUE(doc.Deselect(q));
     EXPECT_FALSE(doc.Deselect(q));
-    EXPECT_EQ(doc.ClearSelection(), QRectF(-3, -3, 66, 66));
+    EXPECT_EQ(doc.ClearSelection(), QRectF(-13, -13, 86, 86));
 
     EXPECT_EQ(doc.FindObject({7, 7}), q);
     q->locked = true;

@@ -125,6 +125,62 @@ TEST_F(PageBrowser, ADropOnAnotherCardMovesThePage)
     EXPECT_EQ(doc.CurrentPage().title, "W");
 }
 
+TEST_F(PageBrowser, ADraggedCardShowsWhereItWillLand)
+{
+    Open("WXYZ");
+    ASSERT_TRUE(AwaitPictures(view));
+    const auto shown = [this] {
+        QApplication::processEvents();
+        const QRect area(view.viewport()->mapTo(&window, QPoint()), view.viewport()->size());
+        return window.screen()->grabWindow(window.winId()).toImage().copy(area);
+    };
+    const QImage still = shown();
+    // What the drag adds to the cards, as columns of the viewport: a bar between two of them.
+    const auto marker = [&](const QImage& dragging) {
+        QRect changed;
+        for (int y = 0; y < still.height(); ++y) {
+            for (int x = 0; x < still.width(); ++x) {
+                if (dragging.pixel(x, y) != still.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+            }
+        }
+        return changed;
+    };
+    const auto between = [this](int left, int right) {
+        return (CenterOf(view, left) + CenterOf(view, right)).x() / 2;
+    };
+    const int lastEdge = 2 * CenterOf(view, 3).x() - between(2, 3);
+    const struct
+    {
+        int from;
+        int over;
+        int gap; // 0 for none
+    } cases[] = {
+        {0, 2, between(2, 3)}, {3, 1, between(0, 1)}, {1, 3, lastEdge}, {2, 2, 0}, {5, 1, 0},
+    };
+    for (const auto& [from, over, gap] : cases) {
+        QMimeData data;
+        SetDragNumber(data, "kanvix/page", from);
+        const QPoint position = CenterOf(view, over);
+        QDragEnterEvent enter(position, Qt::MoveAction, &data, Qt::LeftButton, {});
+        QDragMoveEvent move(position, Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(view.viewport(), &enter);
+        QApplication::sendEvent(view.viewport(), &move);
+        const QRect bar = marker(shown());
+        if (gap == 0) {
+            EXPECT_TRUE(bar.isNull()) << from << " over " << over;
+        } else {
+            EXPECT_NEAR(bar.center().x(), gap, 1) << from << " over " << over;
+            EXPECT_LE(bar.width(), 8);
+            EXPECT_GE(bar.height(), 200);
+            EXPECT_EQ(shown().pixelColor(bar.center()), view.palette().color(QPalette::Highlight));
+        }
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(view.viewport(), &leave);
+        EXPECT_EQ(shown(), still) << from << " over " << over;
+    }
+}
+
 TEST_F(PageBrowser, ARightClickRenamesThePage)
 {
     Open("abc");

@@ -178,6 +178,45 @@ QByteArray Mutated(QByteArray bytes, QRandomGenerator& random)
     return bytes;
 }
 
+/// The archive with sizes and counts in its headers replaced by wild ones: what an entry claims to hold, in
+/// its local header and in the central directory, and how many entries and bytes the directory claims.
+QByteArray WithWildSizes(QByteArray bytes, QRandomGenerator& random)
+{
+    struct Field
+    {
+        QByteArray signature;
+        QList<std::pair<int, int>> at; // Offsets behind the signature, and sizes.
+    };
+    static const Field fields[] = {
+        {"PK\3\4", {{18, 4}, {22, 4}, {26, 2}, {28, 2}}},
+        {"PK\1\2", {{20, 4}, {24, 4}, {28, 2}, {30, 2}, {42, 4}}},
+        {"PK\5\6", {{8, 2}, {10, 2}, {12, 4}, {16, 4}}},
+    };
+    static constexpr quint32 kValues[] = {0,      1,       2,          7,          0x7fff,
+                                          0xffff, 0x10000, 0x7fffffff, 0xfffffffe, 0xffffffff};
+    for (int n = 1 + random.bounded(random.bounded(2) ? 3 : 12); n > 0; --n) {
+        const Field& field = fields[random.bounded(int(std::size(fields)))];
+        QList<qsizetype> found;
+        for (qsizetype at = bytes.indexOf(field.signature); at >= 0;
+             at = bytes.indexOf(field.signature, at + 1))
+            found += at;
+        if (found.isEmpty())
+            continue;
+        const auto [offset, size] = field.at[random.bounded(field.at.size())];
+        const qsizetype at = found[random.bounded(found.size())] + offset;
+        if (at + size > bytes.size())
+            continue;
+        quint32 old = 0;
+        for (int i = 0; i < size; ++i)
+            old |= quint32(quint8(bytes[at + i])) << (8 * i);
+        const quint32 value = random.bounded(2) ? kValues[random.bounded(int(std::size(kValues)))]
+                                                : old + quint32(random.bounded(-3, 4));
+        for (int i = 0; i < size; ++i)
+            bytes[at + i] = char(value >> (8 * i));
+    }
+    return bytes;
+}
+
 /// Paints the document the ways the program does: the pages, the fitted previews, the canvas with frames.
 void Paint(MainDoc& doc)
 {
@@ -285,7 +324,8 @@ TEST(DamagedFiles, OpenPaintAndSaveAgain)
         ZipFiles damaged = files;
         damaged[PageFileName(random.bounded(2))] = page;
         if (form == 0)
-            MakeFile("damaged.kanvix", Mutated(package, random));
+            MakeFile("damaged.kanvix",
+                     random.bounded(2) ? Mutated(package, random) : WithWildSizes(package, random));
         else
             ASSERT_FALSE(WriteZip(path, damaged).Failed());
 

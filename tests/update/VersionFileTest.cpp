@@ -27,6 +27,18 @@ TEST(VersionFile, TakesTheLastHeaderAndAllNotesUpToAnyDamage)
     EXPECT_EQ(file.notes, "T\n\na <b>\nc\n\nD\n");
 }
 
+TEST(VersionFile, OneThatDeclaresADocumentTypeIsReadAsEmpty)
+{
+    // As an empty file, before any entity is expanded.
+    const QByteArray entity = "<!ENTITY a '" + QByteArray(4000, 'x') + "'>";
+    const auto file =
+        VersionFile::Read("<?xml version='1.0'?><!DOCTYPE all [<!ENTITY % p \"" + entity + "\">"
+                          + QByteArray("%p;").repeated(100'000) + "]><all><mainDoc version='2'/><item>"
+                          + QByteArray("&a;").repeated(100'000) + "</item></all>");
+    EXPECT_EQ(file.version, "");
+    EXPECT_EQ(file.notes, "");
+}
+
 TEST(UpdateSite, AllowsPlainHttpOnlyWithinThisComputer)
 {
     const struct

@@ -8,6 +8,8 @@
 #include <QBoxLayout>
 #include <QPainter>
 
+#include <ranges>
+
 namespace kanvix {
 
 ToolBar::ToolBar(QWidget* parent) : QToolBar(parent)
@@ -43,6 +45,45 @@ void ToolBar::AddToolButtons(const QList<QList<QAction*>>& groups)
             AddSeparator(false);
         for (QAction* action : group)
             AddToolButton(action);
+    }
+}
+
+bool ToolBar::event(QEvent* event)
+{
+    // A new language changes the widths of the texts.
+    if (event->type() == QEvent::LayoutRequest)
+        FitButtons();
+    return QToolBar::event(event);
+}
+
+void ToolBar::resizeEvent(QResizeEvent* event)
+{
+    FitButtons();
+    QToolBar::resizeEvent(event);
+}
+
+void ToolBar::FitButtons()
+{
+    // The bar's layout puts in its menu whatever comes after the first item that its least width does not
+    // fit.
+    const QMargins margins = layout()->contentsMargins();
+    int spare = width() - margins.left() - margins.right() + layout()->spacing();
+    std::vector<ToolButton*> buttons;
+    for (int i = 0; i < layout()->count(); ++i) {
+        const QLayoutItem* item = layout()->itemAt(i);
+        if (item->isEmpty())
+            continue;
+        auto* button = dynamic_cast<ToolButton*>(item->widget());
+        spare -= (button ? button->FullWidth() : item->minimumSize().width()) + layout()->spacing();
+        if (button && button->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+            buttons.push_back(button);
+    }
+    const auto gain = [](const ToolButton* button) { return button->FullWidth() - button->TextlessWidth(); };
+    std::ranges::stable_sort(buttons, std::greater(), gain);
+    for (ToolButton* button : buttons) {
+        button->ShowText(spare >= 0);
+        if (spare < 0)
+            spare += gain(button);
     }
 }
 

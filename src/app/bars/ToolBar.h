@@ -20,7 +20,14 @@ protected:
     /// Buttons in groups, with a narrow separator between one group and the next.
     void AddToolButtons(const QList<QList<QAction*>>& groups);
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    /// Where the bar is too narrow for all it holds, even with its fields at their least width, the buttons
+    /// that gain the most hide their text, until all fits. Nothing is left to the bar's extension menu.
+    void FitButtons();
 };
 
 /// Takes a tool bar's spare width, behind a wide separator.

@@ -1,5 +1,7 @@
 #include "dialogs/web/HttpImage.h"
 
+#include "base/Picture.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QNetworkReply>
@@ -50,10 +52,11 @@ Result<QImage> HttpImage::Decode(const Result<QByteArray>& data)
         return Status::Failure(data.Error());
     QBuffer buffer;
     buffer.setData(*data);
-    QImageReader reader(&buffer);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return Status::Failure(reader.errorString());
+    buffer.open(QIODevice::ReadOnly);
+    const QImage image = ReadImage(buffer);
+    if (QImageReader reader(&buffer); image.isNull())
+        return Status::Failure(reader.canRead() ? "The picture is damaged or too large."
+                                                : reader.errorString());
     return image;
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/web/WebSource.h"
 
+#include "base/SafeXml.h"
+
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QXmlStreamReader>
@@ -49,8 +51,10 @@ QStringList ThumbnailUrls(WebSource source, const QByteArray& reply)
 {
     const int reach = source == WebSource::ClipArt ? kClipArtReach : kPhotoFeedReach;
     QStringList urls;
-    for (QXmlStreamReader xml(reply); !xml.atEnd();) {
-        xml.readNext();
+    QXmlStreamReader xml;
+    AddXmlData(xml, reply);
+    while (!xml.atEnd()) {
+        ReadNextSafely(xml);
         if (EnterResult(xml, source) && SeekThumbnail(xml, reach))
             urls.append(xml.attributes().value("url").toString());
     }

@@ -8,6 +8,14 @@
 #include <QPainterPath>
 
 namespace kanvix {
+namespace {
+
+// A tab's label is its item between blanks.
+constexpr QLatin1String kBlank(" ");
+// The room between one tab of a column and the next.
+constexpr qreal kColumnGap = 4;
+
+} // namespace
 
 Tab::Tab(KindId id) : Element(id)
 {
@@ -38,84 +46,84 @@ void Tab::Properties(Attributes& attributes)
 
 QStringList Tab::Items() const
 {
-    return IsHorizontal() ? SplitUnescapedCommas(caption) : caption.split('\n');
+    return IsHorizontal() ? ArrangeRow(BoundingRect(), kNoLimit, kAllItems).items : Lines();
 }
 
 QList<QRectF> Tab::ItemAreas() const
 {
-    return Arrange(BoundingRect()).tabs;
+    return Arrange(BoundingRect(), kNoLimit, LinkedItems(caption, links)).tabs;
 }
 
-QStringList Tab::Labels() const
+QStringList Tab::Lines() const
 {
-    QStringList labels = Items();
-    for (QString& label : labels)
-        label = ' ' + label + ' ';
-    return labels;
+    if (caption.size() <= kLongText)
+        return caption.split('\n');
+    // Lines below the largest rectangle that can be painted can neither be seen nor widen the column.
+    return LineBeginnings(caption, ShowableLines(LineHeight(QFontMetricsF(font)) + kColumnGap));
 }
 
-Tab::Layout Tab::Arrange(const QRectF& r) const
+Tab::Layout Tab::Arrange(const QRectF& r, qreal limit, qsizetype count) const
 {
-    return IsHorizontal() ? ArrangeRow(r) : ArrangeColumn(r);
+    return IsHorizontal() ? ArrangeRow(r, limit, count) : ArrangeColumn(r, limit, count);
 }
 
-Tab::Layout Tab::ArrangeRow(const QRectF& r) const
+Tab::Layout Tab::ArrangeRow(const QRectF& r, qreal limit, qsizetype count) const
 {
     constexpr qreal kIndent = 21;
     constexpr qreal kGap = 5;
 
-    const QFontMetricsF metrics(font);
-    const qreal height = LineHeight(metrics);
+    const qreal height = LineHeight(QFontMetricsF(font));
     const bool below = direction == Bottom;
     const QRectF panel = below ? r.adjusted(0, 0, 0, -height) : r.adjusted(0, height, 0, 0);
     const qreal edge = below ? panel.bottom() : panel.top();
 
-    QList<QRectF> tabs;
-    qreal x = r.x() + kIndent;
-    for (const QString& label : Labels()) {
-        tabs.append({x, below ? edge : r.y(), metrics.horizontalAdvance(label), height});
-        x = tabs.last().right() + kGap;
-    }
-    return {tabs, panel, {r.left(), edge, r.right(), edge}};
+    const QRectF row(r.x() + kIndent, below ? edge : r.y(), 0, height);
+    const ItemRow tabs =
+        SideBySide(font, caption, {.prefix = kBlank, .suffix = kBlank, .gap = kGap}, row, limit, count);
+    return {tabs.items, tabs.rects, panel, {r.left(), edge, r.right(), edge}};
 }
 
-Tab::Layout Tab::ArrangeColumn(const QRectF& r) const
+Tab::Layout Tab::ArrangeColumn(const QRectF& r, qreal limit, qsizetype count) const
 {
     constexpr qreal kIndent = 20;
-    constexpr qreal kGap = 4;
 
-    const QStringList labels = Labels();
+    QStringList lines = Lines();
+    QStringList labels = lines;
+    for (QString& label : labels)
+        label = kBlank + label + kBlank;
     const qreal width = WidestText(font, labels);
     const bool atRight = direction == Right;
     const QRectF panel = atRight ? r.adjusted(0, 0, -width, 0) : r.adjusted(width, 0, 0, 0);
     const qreal edge = atRight ? panel.right() : panel.left();
 
+    // Only the first count tabs that start above the limit are laid out.
     const QRectF column(atRight ? edge : r.x(), r.y() + kIndent, width, 0);
-    QList<QRectF> tabs = StackRows(column, LineHeight(QFontMetricsF(font)) + kGap, labels.size());
+    const qreal pitch = LineHeight(QFontMetricsF(font)) + kColumnGap;
+    const qreal above = std::clamp((limit - column.top()) / pitch + 1, 0.0, qreal(lines.size()));
+    lines.resize(std::min(qsizetype(above), count));
+    QList<QRectF> tabs = StackRows(column, pitch, lines.size());
     for (QRectF& tab : tabs)
-        tab.adjust(0, 0, 0, -kGap);
-    return {tabs, panel, {edge, r.top(), edge, r.bottom()}};
+        tab.adjust(0, 0, 0, -kColumnGap);
+    return {lines, tabs, panel, {edge, r.top(), edge, r.bottom()}};
 }
 
 void Tab::AutoSize()
 {
     if (!autoResize)
         return;
-    const QFontMetricsF metrics(font);
-    const QStringList items = Items();
     if (IsHorizontal()) {
-        qreal width = 0;
-        for (const QString& item : items)
-            width += metrics.horizontalAdvance(item) + 30;
-        Resize(width, 100);
+        const QRectF last = SideBySide(font, caption, {.padding = 30}, {}, kNoLimit).rects.last();
+        Resize(last.right(), 100);
     } else {
-        Resize(WidestText(font, items) + 150, LineHeight(metrics) * items.size() + 100);
+        const qreal height = LineHeight(QFontMetricsF(font)) * LineCount(caption);
+        Resize(WidestText(font, Lines()) + 150, height + 100);
     }
 }
 
 void Tab::Draw(QPainter& painter, const QRectF& r) const
 {
-    const Layout layout = Arrange(r);
+    const QRectF visible = VisibleArea(painter);
+    const Layout layout = Arrange(r, IsHorizontal() ? visible.right() : visible.bottom());
     painter.setPen(ObjectPen());
     if (border) {
         PaintPanel(painter, layout.panel, WithOpacity(color1, opacity));
@@ -130,14 +138,13 @@ void Tab::Draw(QPainter& painter, const QRectF& r) const
     if (IsHorizontal() && order.removeOne(selected))
         order.append(selected); // Slanted tabs overlap, and this one lies on top.
 
-    const QStringList labels = Labels();
     for (const qsizetype i : std::as_const(order)) {
         const QRectF& tab = layout.tabs[i];
         if (IsHorizontal())
             DrawSlantedTab(painter, tab, i == selected);
         else
             DrawSquareTab(painter, tab, i == selected);
-        painter.drawText(tab, kTextCentered, labels[i]);
+        DrawCaptionText(painter, tab, kTextCentered, kBlank + layout.items[i] + kBlank);
         PaintButtonLinkMarker(painter, *this, i, tab);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elements/Element.h"
+#include "elements/text/TextRows.h"
 
 namespace kanvix {
 
@@ -25,6 +26,8 @@ private:
 
     struct Layout
     {
+        /// The items of the tabs that are laid out.
+        QStringList items;
         QList<QRectF> tabs;
         QRectF panel;
         /// The side of the panel that faces the tabs.
@@ -32,10 +35,13 @@ private:
     };
 
     bool IsHorizontal() const { return Kind() == KindId::TabH; }
-    QStringList Labels() const;
-    Layout Arrange(const QRectF& r) const;
-    Layout ArrangeRow(const QRectF& r) const;
-    Layout ArrangeColumn(const QRectF& r) const;
+    /// The items of kind 60, as far as they can be seen.
+    QStringList Lines() const;
+    /// The first count tabs in r, as far as they start before the limit on the axis along which they follow
+    /// each other.
+    Layout Arrange(const QRectF& r, qreal limit, qsizetype count = kAllItems) const;
+    Layout ArrangeRow(const QRectF& r, qreal limit, qsizetype count) const;
+    Layout ArrangeColumn(const QRectF& r, qreal limit, qsizetype count) const;
     void DrawSlantedTab(QPainter& painter, const QRectF& tab, bool selected) const;
     void DrawSquareTab(QPainter& painter, const QRectF& tab, bool selected) const;
 };

@@ -4,6 +4,7 @@
 #include "elements/Painters.h"
 #include "elements/Rows.h"
 #include "elements/containers/Panel.h"
+#include "elements/text/TextRows.h"
 
 namespace kanvix {
 
@@ -27,30 +28,28 @@ void ButtonGroup::Properties(Attributes& attributes)
 
 QStringList ButtonGroup::Items() const
 {
-    return SplitUnescapedCommas(caption);
+    return NaturalButtons().items;
 }
 
 QList<QRectF> ButtonGroup::ItemAreas() const
 {
-    return Buttons(BoundingRect());
+    return Buttons(BoundingRect()).rects;
 }
 
-QList<QRectF> ButtonGroup::NaturalButtons() const
+ItemRow ButtonGroup::NaturalButtons() const
 {
     constexpr QSizeF kPadding(20, 6);
-    const QFontMetricsF metrics(font);
-    QList<QRectF> buttons;
-    for (const QString& item : Items())
-        buttons.append(
-            {buttons.isEmpty() ? QPointF() : buttons.last().topRight(), TextSize(metrics, item) + kPadding});
-    return buttons;
+    const QRectF row(0, 0, 0, LineHeight(QFontMetricsF(font)) + kPadding.height());
+    return SideBySide(font, caption, {.padding = kPadding.width()}, row, kNoLimit);
 }
 
-QList<QRectF> ButtonGroup::Buttons(const QRectF& bar) const
+ItemRow ButtonGroup::Buttons(const QRectF& bar) const
 {
-    QList<QRectF> buttons = NaturalButtons();
-    const qreal scale = bar.width() / buttons.last().right();
-    for (QRectF& button : buttons)
+    // Of a long caption, only the buttons within kMaxCoordinate of the start are laid out, and they share
+    // the bar.
+    ItemRow buttons = NaturalButtons();
+    const qreal scale = bar.width() / buttons.rects.last().right();
+    for (QRectF& button : buttons.rects)
         button.setRect(bar.x() + button.x() * scale, bar.y(), button.width() * scale, bar.height());
     return buttons;
 }
@@ -59,7 +58,7 @@ void ButtonGroup::AutoSize()
 {
     if (!autoResize)
         return;
-    const QRectF last = NaturalButtons().last();
+    const QRectF last = NaturalButtons().rects.last();
     Resize(last.right(), last.height());
 }
 
@@ -69,12 +68,12 @@ void ButtonGroup::Draw(QPainter& painter, const QRectF& r) const
     painter.fillRect(r.adjusted(kShadow, kShadow, 0, 0), Qt::black);
 
     painter.setPen(ObjectPen());
-    const QStringList items = Items();
-    const QList<QRectF> buttons = Buttons(r.adjusted(0, 0, -kShadow, -kShadow));
-    for (const qsizetype i : VisibleItems(painter, buttons)) {
-        PaintPanel(painter, buttons[i], i + 1 == selectedIndex ? g_SelectionColor : Qt::white);
-        painter.drawText(buttons[i], AlignedLine(align), items[i]);
-        PaintButtonLinkMarker(painter, *this, i, buttons[i]);
+    const ItemRow buttons = Buttons(r.adjusted(0, 0, -kShadow, -kShadow));
+    for (const qsizetype i : VisibleItems(painter, buttons.rects)) {
+        const QRectF& button = buttons.rects[i];
+        PaintPanel(painter, button, i + 1 == selectedIndex ? g_SelectionColor : Qt::white);
+        DrawCaptionText(painter, button, AlignedLine(align), buttons.items[i]);
+        PaintButtonLinkMarker(painter, *this, i, button);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elements/Element.h"
+#include "elements/text/TextRows.h"
 
 namespace kanvix {
 
@@ -20,9 +21,9 @@ private:
     void Draw(QPainter& painter, const QRectF& r) const override;
 
     /// The buttons side by side from the origin, each as large as its text needs.
-    QList<QRectF> NaturalButtons() const;
+    ItemRow NaturalButtons() const;
     /// The same, stretched to fill the bar.
-    QList<QRectF> Buttons(const QRectF& bar) const;
+    ItemRow Buttons(const QRectF& bar) const;
 };
 
 } // namespace kanvix

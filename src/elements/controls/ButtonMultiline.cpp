@@ -35,9 +35,9 @@ QFont ButtonMultiline::TitleFont() const
     return title;
 }
 
-qreal ButtonMultiline::TextWidth() const
+qreal ButtonMultiline::TextWidth(qsizetype lineCount) const
 {
-    const QStringList lines = caption.split('\n');
+    const QStringList lines = FirstLines(caption, lineCount);
     return std::max(WidestText(TitleFont(), lines.first(1)), WidestText(font, lines.sliced(1)));
 }
 
@@ -45,9 +45,10 @@ void ButtonMultiline::AutoSize()
 {
     if (!autoResize)
         return;
-    const qsizetype lineCount = caption.count('\n') + 1;
+    const qsizetype lineCount = LineCount(caption);
     const float lineHeight = LineHeight(QFontMetricsF(lineCount == 1 ? TitleFont() : font));
-    Resize(TextWidth() + (HasIcon() ? 60 : 40), lineHeight * (lineCount + 1));
+    // Lines below the largest rectangle that can be painted cannot widen what is seen.
+    Resize(TextWidth(ShowableLines(lineHeight)) + (HasIcon() ? 60 : 40), lineHeight * qreal(lineCount + 1));
 }
 
 void ButtonMultiline::Draw(QPainter& painter, const QRectF& r) const
@@ -62,7 +63,12 @@ void ButtonMultiline::Draw(QPainter& painter, const QRectF& r) const
     painter.setPen(color2);
     if (HasIcon()) {
         const qreal side = IconSide();
-        const qreal indent = std::max((r.width() - side - TextWidth()) / 2 - kIconGap, 0.0);
+        // A long caption is measured only as far down as it can be seen.
+        const qreal seen = std::clamp(VisibleArea(painter).bottom() - r.top(), 0.0, kMaxCoordinate);
+        const qsizetype lineCount = caption.size() <= kLongText
+                                        ? LineCount(caption)
+                                        : qsizetype(seen / LineHeight(QFontMetricsF(font))) + 1;
+        const qreal indent = std::max((r.width() - side - TextWidth(lineCount)) / 2 - kIconGap, 0.0);
         DrawIcon(painter, {r.x() + indent, r.center().y() - side / 2, side, side}, color2);
         DrawLines(painter, r.translated(indent + side + kIconGap, 0), Qt::AlignLeft);
     } else {
@@ -77,15 +83,16 @@ void ButtonMultiline::DrawLines(QPainter& painter, const QRectF& box, Qt::Alignm
     painter.setFont(TitleFont());
     const qsizetype titleEnd = caption.indexOf('\n');
     if (titleEnd < 0) {
-        painter.drawText(box, AlignedLine(horizontal), caption);
+        DrawCaptionText(painter, box, AlignedLine(horizontal), caption);
         return;
     }
     const qreal half = box.height() / 2;
-    painter.drawText(box.adjusted(0, 0, 0, -half), int(horizontal | Qt::AlignBottom) | Qt::TextSingleLine,
-                     caption.first(titleEnd));
+    DrawCaptionText(painter, box.adjusted(0, 0, 0, -half),
+                    int(horizontal | Qt::AlignBottom) | Qt::TextSingleLine,
+                    QStringView(caption).first(titleEnd));
     painter.setFont(font);
-    painter.drawText(box.adjusted(0, half, 0, 0), int(horizontal | Qt::AlignTop) | Qt::TextWordWrap,
-                     caption.sliced(titleEnd + 1));
+    DrawCaptionText(painter, box.adjusted(0, half, 0, 0), int(horizontal | Qt::AlignTop) | Qt::TextWordWrap,
+                    QStringView(caption).sliced(titleEnd + 1));
 }
 
 } // namespace kanvix

@@ -20,7 +20,8 @@ private:
     void Draw(QPainter& painter, const QRectF& r) const override;
 
     QFont TitleFont() const;
-    qreal TextWidth() const;
+    /// The widest of the first lines, at most lineCount of them.
+    qreal TextWidth(qsizetype lineCount) const;
     void DrawLines(QPainter& painter, const QRectF& box, Qt::Alignment horizontal) const;
 };
 

@@ -31,8 +31,8 @@ void TextArea::Draw(QPainter& painter, const QRectF& r) const
 {
     PaintField(painter, r, state, color2, color1, opacity);
     const qreal rightMargin = verticalScrollbar && align == Qt::AlignRight ? 20 : 2;
-    painter.drawText(r.adjusted(5, 0, -rightMargin, 0), AlignFlags(align | alignV) | Qt::TextWordWrap,
-                     caption);
+    DrawCaptionText(painter, r.adjusted(5, 0, -rightMargin, 0), AlignFlags(align | alignV) | Qt::TextWordWrap,
+                    caption);
     if (verticalScrollbar)
         PaintPanelScrollbar(painter, r, position);
 }

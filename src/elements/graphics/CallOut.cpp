@@ -40,7 +40,7 @@ void CallOut::Draw(QPainter& painter, const QRectF& r) const
     painter.drawEllipse(Grown(r, -2));
     rim.Draw(painter, r);
     painter.setPen(ObjectPen());
-    painter.drawText(r, int(Qt::AlignCenter) | Qt::TextWordWrap | Qt::TextDontClip, caption);
+    DrawCaptionText(painter, r, int(Qt::AlignCenter) | Qt::TextWordWrap | Qt::TextDontClip, caption);
 }
 
 } // namespace kanvix

@@ -1,6 +1,7 @@
 #include "elements/graphics/Curlybrace.h"
 
 #include "base/Globals.h"
+#include "model/Caption.h"
 
 namespace kanvix {
 
@@ -35,7 +36,7 @@ void Curlybrace::Draw(QPainter& painter, const QRectF& r) const
                           Qt::Alignment flags) {
         brace.Draw(painter, strip, color1);
         painter.setPen(color1);
-        painter.drawText(text, int(flags) | Qt::TextWordWrap, caption);
+        DrawCaptionText(painter, text, int(flags) | Qt::TextWordWrap, caption);
     };
     const bool horizontal = Kind() == KindId::CurlybraceH;
     if (horizontal && direction == TextBelow) {

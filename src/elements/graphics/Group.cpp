@@ -32,7 +32,10 @@ void Group::Draw(QPainter& painter, const QRectF& r) const
     PaintField(painter, box, State::Normal, Qt::black, color1, opacity);
 
     const QRectF title = r.adjusted(kTitleLeft, 0, 0, 0);
-    const qreal titleEnd = title.left() + QFontMetricsF(font).horizontalAdvance(caption);
+    // The gap need reach no further than can be seen.
+    const QFontMetricsF metrics(font);
+    const QStringView shown = ShownLine(caption, metrics, VisibleArea(painter).right() - title.left());
+    const qreal titleEnd = title.left() + TextWidth(metrics, shown);
     painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawLine(QLineF(title.left() - kTitleMargin, box.top(), titleEnd + kTitleMargin, box.top()));
     painter.setPen(ObjectPen());

@@ -68,7 +68,7 @@ void ToolTip::Draw(QPainter& painter, const QRectF& r) const
     painter.setPen(ObjectPen(color2));
     painter.setBrush(color1);
     painter.drawPath(Balloon(body, {foot, tip, foot + QPointF(left ? base : -base, 0)}));
-    painter.drawText(Grown(body, -kPadding), AlignFlags(align | alignV) | Qt::TextWordWrap, caption);
+    DrawCaptionText(painter, Grown(body, -kPadding), AlignFlags(align | alignV) | Qt::TextWordWrap, caption);
 }
 
 } // namespace kanvix

@@ -42,7 +42,7 @@ void Comment::Draw(QPainter& painter, const QRectF& r) const
     pin.Draw(painter, QPointF(r.center().x(), r.top() + 3));
     painter.setPen(color2);
     if (!text.isEmpty())
-        painter.drawText(text, AlignFlags(align | alignV) | Qt::TextWordWrap, caption);
+        DrawCaptionText(painter, text, AlignFlags(align | alignV) | Qt::TextWordWrap, caption);
 }
 
 } // namespace kanvix::Talvenord

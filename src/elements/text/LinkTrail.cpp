@@ -24,17 +24,18 @@ void LinkTrail::AutoSize()
 
 QStringList LinkTrail::Items() const
 {
-    return SplitUnescapedCommas(caption);
+    return Trail(BoundingRect(), kNoLimit).items;
 }
 
 QList<QRectF> LinkTrail::ItemAreas() const
 {
-    return ItemRects(Items(), BoundingRect(), kNoLimit);
+    return Trail(BoundingRect(), kNoLimit, LinkedItems(caption, links)).rects;
 }
 
-QList<QRectF> LinkTrail::ItemRects(const QStringList& items, const QRectF& r, qreal limit) const
+ItemRow LinkTrail::Trail(const QRectF& r, qreal limit, qsizetype count) const
 {
-    return SideBySide(font, items, r, QFontMetricsF(font).horizontalAdvance(Separator()), limit);
+    const ItemSpacing spacing{.gap = QFontMetricsF(font).horizontalAdvance(Separator())};
+    return SideBySide(font, caption, spacing, r, limit, count);
 }
 
 void LinkTrail::Draw(QPainter& painter, const QRectF& r) const
@@ -48,13 +49,14 @@ void LinkTrail::Draw(QPainter& painter, const QRectF& r) const
         painter.drawText(QPointF(x, baseline), text);
     };
 
-    const QStringList items = Items();
-    const QList<QRectF> rects = ItemRects(items, r, VisibleArea(painter).right() + kLinkMarkerSide);
-    for (qsizetype i = 0; i < rects.size(); ++i) {
-        drawText(rects[i].left(), items[i], i != CurrentItem(items.size()));
-        PaintItemLinkMarker(painter, *this, i, {rects[i].right() - kLinkMarkerSide, baseline});
-        if (i + 1 < items.size())
-            drawText(rects[i].right(), Separator(), false);
+    const ItemRow trail = Trail(r, VisibleArea(painter).right() + kLinkMarkerSide);
+    // Items that are not laid out lie beyond the view: the count need only tell that there are more.
+    const qsizetype count = trail.items.size() + (trail.more ? 1 : 0);
+    for (qsizetype i = 0; i < trail.rects.size(); ++i) {
+        drawText(trail.rects[i].left(), trail.items[i], i != CurrentItem(count));
+        PaintItemLinkMarker(painter, *this, i, {trail.rects[i].right() - kLinkMarkerSide, baseline});
+        if (i + 1 < count)
+            drawText(trail.rects[i].right(), Separator(), false);
     }
 }
 

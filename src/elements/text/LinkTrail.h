@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elements/text/TextRows.h"
 #include "model/Mixins.h"
 #include "model/Object.h"
 
@@ -26,7 +27,8 @@ protected:
 private:
     void Draw(QPainter& painter, const QRectF& r) const final;
 
-    QList<QRectF> ItemRects(const QStringList& items, const QRectF& r, qreal limit) const;
+    /// The first count items laid out in r, as far as the limit.
+    ItemRow Trail(const QRectF& r, qreal limit, qsizetype count = kAllItems) const;
 };
 
 } // namespace kanvix

@@ -35,7 +35,9 @@ void Menu::AutoSize()
 {
     if (!autoResize)
         return;
-    const QSizeF text = CaptionSize(font, SlotTexts().join(QString()) + kPadding);
+    QStringList texts = Bands(BoundingRect(), kNoLimit).items;
+    texts.append(QString());
+    const QSizeF text = CaptionSize(font, kPadding + texts.join(kPadding));
     if (HasIcon())
         Resize(text.width() + 64, std::max<qreal>(text.height(), IconSide()));
     else
@@ -44,29 +46,22 @@ void Menu::AutoSize()
 
 QStringList Menu::Items() const
 {
-    return SplitUnescapedCommas(caption);
+    return Bands(BoundingRect(), kNoLimit).items;
 }
 
 QList<QRectF> Menu::ItemAreas() const
 {
     const QRectF r = BoundingRect();
-    QList<QRectF> areas = Bands(SlotTexts(), r, kNoLimit);
+    QList<QRectF> areas = Bands(r, kNoLimit, LinkedItems(caption, links)).rects;
     for (QRectF& area : areas)
         area &= r;
     return areas;
 }
 
-QStringList Menu::SlotTexts() const
+ItemRow Menu::Bands(const QRectF& r, qreal limit, qsizetype count) const
 {
-    QStringList texts = Items();
-    for (QString& text : texts)
-        text.prepend(kPadding);
-    return texts;
-}
-
-QList<QRectF> Menu::Bands(const QStringList& slotTexts, const QRectF& r, qreal limit) const
-{
-    return SideBySide(font, slotTexts, r.translated(kInset + (HasIcon() ? IconSide() : 0), 0), 0, limit);
+    return SideBySide(font, caption, {.prefix = kPadding},
+                      r.translated(kInset + (HasIcon() ? IconSide() : 0), 0), limit, count);
 }
 
 void Menu::Draw(QPainter& painter, const QRectF& r) const
@@ -78,13 +73,12 @@ void Menu::Draw(QPainter& painter, const QRectF& r) const
     DrawIcon(painter, CenteredSquare(r, r.left() + kInset, IconSide()));
 
     const qreal baseline = RowBaseline(font, r);
-    const QStringList texts = SlotTexts();
-    const QList<QRectF> bands = Bands(texts, r, VisibleArea(painter).right() + kInset);
-    if (selectedIndex >= 1 && selectedIndex <= bands.size())
-        painter.fillRect(bands[selectedIndex - 1].adjusted(0, 1, 0, -1), g_SelectionColor);
-    for (qsizetype i = 0; i < bands.size(); ++i) {
-        const QRectF slot = bands[i].translated(-kInset, 0);
-        painter.drawText(QPointF(slot.left(), baseline), texts[i]);
+    const ItemRow bands = Bands(r, VisibleArea(painter).right() + kInset);
+    if (selectedIndex >= 1 && selectedIndex <= bands.rects.size())
+        painter.fillRect(bands.rects[selectedIndex - 1].adjusted(0, 1, 0, -1), g_SelectionColor);
+    for (qsizetype i = 0; i < bands.rects.size(); ++i) {
+        const QRectF slot = bands.rects[i].translated(-kInset, 0);
+        painter.drawText(QPointF(slot.left(), baseline), kPadding + bands.items[i]);
         PaintItemLinkMarker(painter, *this, i, {slot.right() - 10, baseline});
     }
 }

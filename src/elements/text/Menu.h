@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elements/Element.h"
+#include "elements/text/TextRows.h"
 
 namespace kanvix {
 
@@ -19,10 +20,9 @@ private:
     void Properties(Attributes& attributes) override;
     void Draw(QPainter& painter, const QRectF& r) const override;
 
-    /// The rectangles that highlight the titles and take their clicks.
-    QList<QRectF> Bands(const QStringList& slotTexts, const QRectF& r, qreal limit) const;
-    /// The titles, each behind its padding.
-    QStringList SlotTexts() const;
+    /// The first count titles, and the rectangles that highlight them and take their clicks, each title
+    /// behind its padding.
+    ItemRow Bands(const QRectF& r, qreal limit, qsizetype count = kAllItems) const;
 };
 
 } // namespace kanvix

@@ -33,15 +33,18 @@ void Paragraph::Draw(QPainter& painter, const QRectF& r) const
     painter.setPen(QPen(state == Disabled ? QColor(Qt::gray) : color1, 0));
     painter.translate(r.left(), r.top() + metrics.ascent());
     MarkupPainter markup(painter, align);
-    for (const QString& line : caption.split('\n')) {
-        // The origin is on the baseline of the line to come.
-        if (const QRectF visible = VisibleArea(painter);
-            visible.isEmpty() || visible.bottom() < -metrics.height())
+    // Lines are taken one at a time: drawing stops at the first that starts below what can be seen.
+    for (qsizetype start = 0; start <= caption.size();) {
+        qsizetype end = caption.indexOf(u'\n', start);
+        if (end < 0)
+            end = caption.size();
+        const QStringView line = QStringView(caption).sliced(start, end - start);
+        start = end + 1;
+        const bool more = line.startsWith(kBullet) && !line.endsWith(u"\\* ")
+                              ? markup.DrawMarkupText(line.sliced(kBullet.size()), r.width() - indent, true)
+                              : markup.DrawMarkupText(line, r.width(), false);
+        if (!more)
             break;
-        if (line.startsWith(kBullet) && !line.endsWith(u"\\* "))
-            markup.DrawMarkupText(line.mid(kBullet.size()), r.width() - indent, true);
-        else
-            markup.DrawMarkupText(line, r.width(), false);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "elements/text/TagCloud.h"
 
 #include "elements/Painters.h"
+#include "elements/text/TextRows.h"
 
 #include <optional>
 
@@ -80,7 +81,9 @@ void TagCloud::AutoSize()
 {
     constexpr int kSmallest = 4;
     constexpr int kSizeCount = 12;
-    tagFontSizes.resize(caption.count(' ') + 1);
+    // Of a long caption only the tags at its beginning get sizes of their own, so that its file does not
+    // hold millions of them.
+    tagFontSizes.resize(QStringView(caption).first(std::min(caption.size(), kMeasuredText)).count(u' ') + 1);
     std::ranges::generate(tagFontSizes, [] { return qint8(kSmallest + std::rand() % kSizeCount); });
 }
 
@@ -111,17 +114,25 @@ void TagCloud::Draw(QPainter& painter, const QRectF& r) const
         above = std::exchange(row, {});
     };
 
-    const QStringList tags = caption.split(' ');
-    for (qsizetype i = 0; i < tags.size(); ++i) {
-        const QFont tagFont = TagFont(i);
-        const QString text = tags[i] + "  ";
-        const qreal advance = QFontMetricsF(tagFont).horizontalAdvance(text);
+    // The tags are read one at a time, as far as the rows reach the bottom of what can be seen.
+    qsizetype index = 0;
+    for (qsizetype start = 0; start <= caption.size(); ++index) {
+        qsizetype end = caption.indexOf(u' ', start);
+        if (end < 0)
+            end = caption.size();
+        const QFont tagFont = TagFont(index);
+        const QFontMetricsF metrics(tagFont);
+        // A tag wider than the element is cut where it leaves it.
+        const QStringView tag = QStringView(caption).sliced(start, end - start);
+        const QString text = ShownLine(tag, metrics, r.width()).toString() + "  ";
+        const qreal advance = TextWidth(metrics, text);
         if (row.width + advance > r.width()) {
             finishRow();
             if (baseline > limit)
                 return;
         }
         row.Append(text, tagFont, advance);
+        start = end + 1;
     }
     finishRow();
 }

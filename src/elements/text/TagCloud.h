@@ -11,7 +11,8 @@ public:
     TagCloud();
 
     CaptionFormat Format() const override;
-    /// Deals every tag a new size, and leaves the rectangle as it is.
+    /// Deals every tag a new size (of a long caption, every tag within kMeasuredText characters), and leaves
+    /// the rectangle as it is.
     void AutoSize() override;
 
     /// The font size of each tag. Tags past the end of the list take the element's.

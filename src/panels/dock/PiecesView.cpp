@@ -6,6 +6,7 @@
 #include "widgets/Prompts.h"
 
 #include <QDropEvent>
+#include <QPainter>
 
 namespace kanvix {
 
@@ -61,15 +62,45 @@ void PiecesView::startDrag(Qt::DropActions)
             Qt::MoveAction);
 }
 
+QRect PiecesView::DropMarker(const QDropEvent& event) const
+{
+    constexpr int kWidth = 6;
+    const int from = DragNumber(*event.mimeData(), kPageMimeType);
+    const QModelIndex target = indexAt(event.position().toPoint());
+    if (!target.isValid() || !m_model->hasIndex(from, 0) || target.row() == from)
+        return {};
+    // Half a cell from the middle of the card, in the gap beside it.
+    const QRect card = visualRect(target);
+    const int gap = card.center().x() + gridSize().width() / 2 * (from < target.row() ? 1 : -1);
+    const int inset = (gridSize().height() - iconSize().height()) / 2;
+    return {gap - kWidth / 2, card.top() + inset, kWidth, card.height() - 2 * inset};
+}
+
+void PiecesView::ShowDropMarker(const QRect& marker)
+{
+    if (marker == m_dropMarker)
+        return;
+    viewport()->update(std::exchange(m_dropMarker, marker));
+    viewport()->update(m_dropMarker);
+}
+
 void PiecesView::dragMoveEvent(QDragMoveEvent* event)
 {
     CardView::dragMoveEvent(event); // Scrolls at the edges.
     event->setDropAction(Qt::MoveAction);
     event->setAccepted(event->mimeData()->hasFormat(kPageMimeType));
+    ShowDropMarker(DropMarker(*event));
+}
+
+void PiecesView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    CardView::dragLeaveEvent(event);
+    ShowDropMarker({});
 }
 
 void PiecesView::dropEvent(QDropEvent* event)
 {
+    ShowDropMarker({});
     stopAutoScroll();
     setState(NoState);
     event->setDropAction(Qt::MoveAction);
@@ -81,6 +112,13 @@ void PiecesView::dropEvent(QDropEvent* event)
         m_doc.MovePage(from, to);
         m_doc.SetCurrentPage(to);
     }
+}
+
+void PiecesView::paintEvent(QPaintEvent* event)
+{
+    CardView::paintEvent(event);
+    if (!m_dropMarker.isNull())
+        QPainter(viewport()).fillRect(m_dropMarker, palette().highlight());
 }
 
 } // namespace kanvix

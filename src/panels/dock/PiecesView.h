@@ -26,15 +26,23 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Where a dragged card would land, in the viewport: a bar before the card under the pointer, or after it
+    /// for a card from further up. Empty where the drop would move nothing.
+    QRect DropMarker(const QDropEvent& event) const;
+    void ShowDropMarker(const QRect& marker);
+
     void SecondaryPress(const QModelIndex& card) override;
     void MarkCurrentPage();
     void ShowMarkedPage();
 
     MainDoc& m_doc;
     PiecesModel* const m_model;
+    QRect m_dropMarker;
 };
 
 } // namespace kanvix

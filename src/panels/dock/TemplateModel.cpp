@@ -4,7 +4,6 @@
 #include "storage/Templates.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
 
 namespace kanvix {
 
@@ -67,12 +66,8 @@ void TemplateModel::slot_TemplateChange(TemplateSource source, const QString& se
 
 QPixmap TemplateModel::LoadPicture(int row) const
 {
-    QImageReader reader(TemplatePreview(SourceFolder(), Cards()[row].title));
-    reader.setDecideFormatFromContent(true);
     // A larger picture would cover the cards around it.
-    if (const QSize size = reader.size(); size.boundedTo(kCardSize) != size)
-        reader.setScaledSize(size.scaled(kCardSize, Qt::KeepAspectRatio));
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(ReadImage(TemplatePreview(SourceFolder(), Cards()[row].title), kCardSize));
 }
 
 void TemplateModel::slot_TemplateFinish()
