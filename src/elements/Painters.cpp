@@ -1,6 +1,7 @@
 #include "elements/Painters.h"
 
 #include "base/Globals.h"
+#include "elements/Rows.h"
 #include "elements/text/TextRows.h"
 #include "model/Geometry.h"
 
@@ -53,10 +54,8 @@ void PaintItemLinkMarker(QPainter& painter, const LinkTo& linkTo, qsizetype item
 
 QSizeF LinesSize(const QFont& font, const QString& text)
 {
-    // Lines below the largest rectangle that can be painted cannot widen what is seen.
     const qreal lineHeight = LineHeight(QFontMetricsF(font));
-    return {WidestText(font, FirstLines(text, ShowableLines(lineHeight))),
-            lineHeight * qreal(LineCount(text))};
+    return {WidestRow(font, text, lineHeight), lineHeight * qreal(LineCount(text))};
 }
 
 QColor WithOpacity(QColor color, float opacity)

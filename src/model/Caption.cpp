@@ -99,12 +99,12 @@ qsizetype LineCount(QStringView text)
     return text.count(u'\n') + 1;
 }
 
-QStringList FirstLines(QStringView text, qsizetype count)
+QStringList FirstLines(QStringView text, qsizetype count, qsizetype cut)
 {
     QStringList lines;
     for (qsizetype start = 0; lines.size() < count;) {
         const qsizetype end = text.indexOf(u'\n', start);
-        lines.append(text.sliced(start, (end < 0 ? text.size() : end) - start).toString());
+        lines.append(text.sliced(start, std::min((end < 0 ? text.size() : end) - start, cut)).toString());
         if (end < 0)
             break;
         start = end + 1;
@@ -265,16 +265,28 @@ QStringList SplitUnescapedCommas(const QString& text)
 QStringList FirstUnescapedItems(QStringView text, qsizetype count)
 {
     QStringList items;
-    qsizetype start = 0;
-    for (qsizetype i = 1; i < text.size() && items.size() < count; ++i) {
-        if (i > start && text[i] == ',' && text[i - 1] != '\\') {
-            items.append(text.sliced(start, i - start).toString());
-            start = i + 1;
+    for (CommaItems reader(text); !reader.AtEnd() && items.size() < count;)
+        items.append(reader.Next());
+    return items;
+}
+
+QString CommaItems::Next()
+{
+    // A comma separates unless a backslash escapes it or it would start its item.
+    qsizetype end = m_text.size();
+    for (qsizetype from = m_start + 1; from < m_text.size();) {
+        const qsizetype comma = m_text.indexOf(u',', from);
+        if (comma < 0)
+            break;
+        if (m_text[comma - 1] != u'\\') {
+            end = comma;
+            break;
         }
+        from = comma + 1;
     }
-    if (items.size() < count)
-        items.append(text.sliced(std::min(start, text.size())).toString());
-    return items.replaceInStrings(u"\\,", u",");
+    QString item = m_text.sliced(m_start, std::min(end - m_start, m_cut)).toString();
+    m_start = end + 1;
+    return item.replace(QLatin1String("\\,"), QLatin1String(","));
 }
 
 } // namespace kanvix

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QStringList>
 
+#include <limits>
+
 class QPainter;
 
 namespace kanvix {
@@ -33,8 +35,11 @@ qreal TextWidth(const QFontMetricsF& metrics, QStringView text);
 
 /// How many lines the text has: one more than its line ends.
 qsizetype LineCount(QStringView text);
-/// The first lines of the text, at most count of them.
-QStringList FirstLines(QStringView text, qsizetype count);
+/// For the cut of FirstLines() and CommaItems: texts whole.
+inline constexpr qsizetype kWhole = std::numeric_limits<qsizetype>::max();
+
+/// The first lines of the text, at most count of them, each cut after that many characters.
+QStringList FirstLines(QStringView text, qsizetype count, qsizetype cut = kWhole);
 /// How many lines of that height reach no further than kMaxCoordinate, and so can ever be seen.
 qsizetype ShowableLines(qreal lineHeight);
 
@@ -52,5 +57,23 @@ void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, QStringView 
 QStringList SplitUnescapedCommas(const QString& text);
 /// The first items of SplitUnescapedCommas(), at most count of them, read no further than they reach.
 QStringList FirstUnescapedItems(QStringView text, qsizetype count);
+
+/// The items of a comma list one at a time, cut as SplitUnescapedCommas() cuts them, so that a long caption
+/// is read only as far as its items are used.
+class CommaItems
+{
+public:
+    /// Each item is cut after that many characters.
+    explicit CommaItems(QStringView text, qsizetype cut = kWhole) : m_text(text), m_cut(cut) {}
+
+    bool AtEnd() const { return m_start > m_text.size(); }
+    /// The next item, cut and with its escaped commas resolved. Must not be called at the end.
+    QString Next();
+
+private:
+    QStringView m_text;
+    qsizetype m_cut;
+    qsizetype m_start = 0;
+};
 
 } // namespace kanvix

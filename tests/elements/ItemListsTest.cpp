@@ -4,18 +4,6 @@
 
 namespace kanvix::test {
 
-TEST(CommaItems, CutsAsTheCommaListDoes)
-{
-    for (const char* text :
-         {"", "a,b", "a,,b", "a,,,b", ",a", "a,", ",", ",,", R"(a\,b,c)", R"(a\\,b)", R"(\,)"}) {
-        const QString caption(text);
-        QStringList items;
-        for (CommaItems reader(caption); !reader.AtEnd();)
-            items.append(reader.Next());
-        EXPECT_EQ(items, SplitUnescapedCommas(caption)) << text;
-    }
-}
-
 // A caption of 200,000 items lays out, lists and links only those that can be seen, and its first items
 // as a caption of a few would.
 TEST(LongItemLists, LinkTheirFirstItemsAsAShortListDoes)

@@ -36,8 +36,17 @@ QString Styles(const QList<DrawnText>& texts)
 TEST(Caption, CommaLists)
 {
     const std::pair<const char*, QStringList> cases[] = {
-        {"", {""}},     {"a,b", {"a", "b"}}, {"a,,b", {"a", ",b"}},       {"a,,,b", {"a", ",", "b"}},
-        {",a", {",a"}}, {"a,", {"a", ""}},   {R"(a\,b,c)", {"a,b", "c"}}, {R"(a\\,b)", {R"(a\,b)"}},
+        {"", {""}},
+        {"a,b", {"a", "b"}},
+        {"a,,b", {"a", ",b"}},
+        {"a,,,b", {"a", ",", "b"}},
+        {",a", {",a"}},
+        {"a,", {"a", ""}},
+        {R"(a\,b,c)", {"a,b", "c"}},
+        {R"(a\\,b)", {R"(a\,b)"}},
+        {",", {","}},
+        {",,", {",", ""}},
+        {R"(\,)", {","}},
     };
     for (const auto& [text, items] : cases) {
         EXPECT_EQ(SplitUnescapedCommas(text), items) << text;
@@ -45,6 +54,13 @@ TEST(Caption, CommaLists)
             EXPECT_EQ(FirstUnescapedItems(QString(text), count), items.first(std::min(count, items.size())))
                 << text;
     }
+
+    // A long item is read only as far as the cut.
+    CommaItems reader(u"abcdef,gh", 3);
+    EXPECT_EQ(reader.Next(), "abc");
+    EXPECT_EQ(reader.Next(), "gh");
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(FirstLines(u"abcdef\ngh\nij", 2, 3), QStringList({"abc", "gh"}));
 }
 
 // Of a long line only what reaches the device is laid out, and it stands where it lies in the whole line.

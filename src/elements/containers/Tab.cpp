@@ -59,7 +59,7 @@ QStringList Tab::Lines() const
     if (caption.size() <= kLongText)
         return caption.split('\n');
     // Lines below the largest rectangle that can be painted can neither be seen nor widen the column.
-    return LineBeginnings(caption, ShowableLines(LineHeight(QFontMetricsF(font)) + kColumnGap));
+    return FirstLines(caption, ShowableLines(LineHeight(QFontMetricsF(font)) + kColumnGap), kMeasuredText);
 }
 
 Tab::Layout Tab::Arrange(const QRectF& r, qreal limit, qsizetype count) const

@@ -22,26 +22,6 @@ inline constexpr qsizetype kMeasuredText = 32 * kLongText;
 /// beyond them cannot widen it.
 qreal WidestText(const QFont& font, const QStringList& texts);
 
-/// The first lines of the text, at most count of them, each cut after kMeasuredText characters.
-QStringList LineBeginnings(QStringView text, qsizetype count);
-
-/// The items of a comma list one at a time, cut as SplitUnescapedCommas() cuts them, so that a long caption
-/// is read only as far as its items are used.
-class CommaItems
-{
-public:
-    explicit CommaItems(QStringView text) : m_text(text) {}
-
-    bool AtEnd() const { return m_start > m_text.size(); }
-    /// The next item, cut after kMeasuredText characters and its escaped commas resolved. Must not be called
-    /// at the end.
-    QString Next();
-
-private:
-    QStringView m_text;
-    qsizetype m_start = 0;
-};
-
 /// How SideBySide() measures an item: its text between the affixes, widened by the padding.
 struct ItemSpacing
 {
