@@ -135,12 +135,9 @@ void TextEditWidget::slot_Insertlorem()
         edit->insertPlainText(
             "lorem ipsum dolor sit amet, consectetur adipisicing elit, sed do eiusmod tempor incididunt ut "
             "labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation ullamco "
-            "laboris "
-            "nisi ut aliquip ex ea commodo consequat. Duis aute irure dolor in reprehenderit in voluptate "
-            "velit "
-            "esse cillum dolore eu fugiat nulla pariatur. Excepteur sint occaecat cupidatat non proident, "
-            "sunt "
-            "in culpa qui officia deserunt mollit anim id est laborum.");
+            "laboris nisi ut aliquip ex ea commodo consequat. Duis aute irure dolor in reprehenderit in "
+            "voluptate velit esse cillum dolore eu fugiat nulla pariatur. Excepteur sint occaecat cupidatat "
+            "non proident, sunt in culpa qui officia deserunt mollit anim id est laborum.");
     });
 }
 

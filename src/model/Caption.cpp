@@ -82,6 +82,11 @@ std::pair<qsizetype, qreal> Beginning(QStringView text, const QFontMetricsF& met
 
 } // namespace
 
+qreal TextWidth(const QFontMetricsF& metrics, const QString& text)
+{
+    return text.size() <= kLongText ? metrics.horizontalAdvance(text) : TextWidth(metrics, QStringView(text));
+}
+
 qreal TextWidth(const QFontMetricsF& metrics, QStringView text)
 {
     if (text.size() <= kLongText)

@@ -32,6 +32,8 @@ QSizeF TextSize(const QFontMetricsF& metrics, const QString& text);
 /// little more than that. Qt's own measure wraps round to negative widths far below the length of a file's
 /// caption.
 qreal TextWidth(const QFontMetricsF& metrics, QStringView text);
+/// The same without a copy of a short text.
+qreal TextWidth(const QFontMetricsF& metrics, const QString& text);
 
 /// How many lines the text has: one more than its line ends.
 qsizetype LineCount(QStringView text);

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <numeric>
+#include <optional>
 
 namespace kanvix {
 namespace {
@@ -43,9 +44,11 @@ TableLayout::TableLayout(const QString& caption, const QFontMetricsF& metrics)
     const qsizetype measured =
         caption.size() <= kLongText ? m_rowCount : std::min(m_rowCount, ShowableLines(lineHeight));
     // Measuring each cell as Qt does would take seconds for a long caption.
-    const QuickWidth quickWidth(metrics);
+    std::optional<QuickWidth> quickWidth;
+    if (caption.size() > kLongText)
+        quickWidth.emplace(metrics);
     const auto width = [&](QStringView text) {
-        return caption.size() <= kLongText ? TextWidth(metrics, text) : quickWidth(text);
+        return quickWidth ? (*quickWidth)(text) : TextWidth(metrics, text);
     };
     QList<qreal> widths;
     LineWalk lines(caption);
@@ -81,7 +84,10 @@ void TableLayout::MeasureRow(QStringView line, const std::function<qreal(QString
         if (column == widths.size())
             widths.append(0);
         lineCount = std::max(lineCount, kanvix::LineCount(cells[column]));
-        for (const QString& text : FirstLines(cells[column], shownLines)) {
+        qsizetype lines = 0;
+        for (const QStringView text : QStringTokenizer(cells[column], u'\n')) {
+            if (++lines > shownLines)
+                break;
             if (const qreal width = textWidth(text); width > widths[column])
                 widths[column] = width + kPadding;
         }
