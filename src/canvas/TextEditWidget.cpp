@@ -2,6 +2,7 @@
 
 #include "model/Caption.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -107,6 +108,29 @@ TextEditWidget::TextEditWidget(const QFont& font, const QString& text, QWidget* 
         m_rich->setAcceptRichText(false);
         SetEdit(Prepared(m_rich, font, text));
     }
+}
+
+bool TextEditWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (CaptionEditor::eventFilter(watched, event))
+        return true;
+    if (!m_inPieces || event->type() != QEvent::KeyPress || m_plain->textCursor().hasSelection())
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const QTextDocument& document = *m_plain->document();
+    QTextCursor beyond = m_plain->textCursor();
+    if (key == Qt::Key_Backspace && document.characterAt(beyond.position() - 1) == kJoiner) {
+        beyond.movePosition(QTextCursor::Left);
+        beyond.deletePreviousChar();
+        return true;
+    }
+    if (key == Qt::Key_Delete && document.characterAt(beyond.position()) == kJoiner) {
+        beyond.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor,
+                            2); // The joiner and the break.
+        beyond.deleteChar();
+        return true;
+    }
+    return false;
 }
 
 QString TextEditWidget::Text() const

@@ -19,6 +19,9 @@ public:
     void FocusAndSelectAll() override;
 
 private:
+    /// Keeps the joiners at the ends of pieces, which cannot be seen: Backspace and Delete take the character
+    /// beyond one instead.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool Commits(Qt::KeyboardModifiers withReturn) const override
     {
         return m_singleLine || (withReturn & Qt::ControlModifier);

@@ -217,6 +217,31 @@ TEST_F(View, EditsALongCaptionWhole)
     }
 }
 
+// A long line is edited in pieces, and a key at the end of a piece takes a letter, never the end itself.
+TEST_F(View, EditsALongLineAcrossTheEndsOfItsPieces)
+{
+    // One piece, and a second of five letters.
+    const QString caption = QString("x").repeated(10'005);
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        const ObjectPtr object = Add({100, 100, 200, 100}, KindId::TextArea);
+        object->caption = caption;
+        DoubleClick({120, 120});
+        ASSERT_TRUE(view.IsEditing());
+        // To the end of the first piece, which End puts after its joiner, and before the joiner for Delete.
+        Type(Qt::Key_End, Qt::ControlModifier);
+        for (int i = 0; i < 6; ++i)
+            Type(Qt::Key_Left);
+        Type(Qt::Key_End);
+        if (key == Qt::Key_Delete)
+            Type(Qt::Key_Left);
+        Type(key);
+        Type(Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_FALSE(view.IsEditing());
+        EXPECT_TRUE(object->caption == caption.sliced(1)) << object->caption.size() << ' ' << key;
+        Objects().clear();
+    }
+}
+
 TEST_F(View, AnEditIsDroppedWithItsElementOrPage)
 {
     Drop(kObjectMimeType, int(KindId::Label));
