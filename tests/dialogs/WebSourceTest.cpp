@@ -1,5 +1,6 @@
 #include "dialogs/web/WebSource.h"
 
+#include "dialogs/web/HttpImage.h"
 #include "support/Support.h"
 
 namespace kanvix::test {
@@ -51,6 +52,23 @@ TEST(WebSource, PicturesAreNamedAfterThePathOfTheirAddress)
     };
     for (const auto& [url, name] : cases)
         EXPECT_EQ(PictureFileName(PhotoFeed, url), name);
+}
+
+TEST(HttpImage, ADownloadIsDecodedWithinTheBoundOrSaysWhyNot)
+{
+    const Result<QImage> small = HttpImage::Decode(MonoPngBytes(Qt::black, {20, 10}));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->size(), QSize(20, 10));
+
+    // Small as a file, but past the bound once decoded.
+    const Result<QImage> large = HttpImage::Decode(MonoPngBytes(Qt::black, {9000, 9000}));
+    ASSERT_FALSE(large);
+    EXPECT_EQ(large.Error(), "The picture is damaged or too large.");
+
+    const Result<QImage> unknown = HttpImage::Decode(QByteArray("not a picture"));
+    ASSERT_FALSE(unknown);
+    EXPECT_FALSE(unknown.Error().isEmpty());
+    EXPECT_NE(unknown.Error(), "The picture is damaged or too large.");
 }
 
 } // namespace kanvix::test

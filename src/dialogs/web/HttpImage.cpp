@@ -53,11 +53,12 @@ Result<QImage> HttpImage::Decode(const Result<QByteArray>& data)
     QBuffer buffer;
     buffer.setData(*data);
     buffer.open(QIODevice::ReadOnly);
-    const QImage image = ReadImage(buffer);
-    if (QImageReader reader(&buffer); image.isNull())
-        return Status::Failure(reader.canRead() ? "The picture is damaged or too large."
-                                                : reader.errorString());
-    return image;
+    if (const QImage image = ReadImage(buffer); !image.isNull())
+        return image;
+    // A format that Qt knows, but a picture that it would not decode.
+    buffer.seek(0);
+    QImageReader reader(&buffer);
+    return Status::Failure(reader.canRead() ? "The picture is damaged or too large." : reader.errorString());
 }
 
 } // namespace kanvix
