@@ -99,9 +99,17 @@ qreal TextWidth(const QFontMetricsF& metrics, QStringView text)
     return width;
 }
 
+qsizetype Occurrences(QStringView text, QChar c)
+{
+    qsizetype count = 0;
+    for (qsizetype at = text.indexOf(c); at >= 0; at = text.indexOf(c, at + 1))
+        ++count;
+    return count;
+}
+
 qsizetype LineCount(QStringView text)
 {
-    return text.count(u'\n') + 1;
+    return Occurrences(text, u'\n') + 1;
 }
 
 QStringList FirstLines(QStringView text, qsizetype count, qsizetype cut)

@@ -35,6 +35,8 @@ qreal TextWidth(const QFontMetricsF& metrics, QStringView text);
 /// The same without a copy of a short text.
 qreal TextWidth(const QFontMetricsF& metrics, const QString& text);
 
+/// How often the character stands in the text; in a long text faster than QStringView::count().
+qsizetype Occurrences(QStringView text, QChar c);
 /// How many lines the text has: one more than its line ends.
 qsizetype LineCount(QStringView text);
 /// For the cut of FirstLines() and CommaItems: texts whole.

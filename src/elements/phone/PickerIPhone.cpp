@@ -22,15 +22,6 @@ void DrawHousing(QPainter& painter, const QRectF& r, const QRectF& wheels)
     painter.fillRect(wheels, shading);
 }
 
-// QStringView::count() takes half as long again as finding each comma.
-qsizetype CommaCount(QStringView row)
-{
-    qsizetype count = 0;
-    for (qsizetype at = row.indexOf(u','); at >= 0; at = row.indexOf(u',', at + 1))
-        ++count;
-    return count;
-}
-
 // The values of a row, which skips empty ones, found as they are asked for. Where each value begins is
 // noted every kStride values, so that one far into a long row is found without reading all those before it.
 class RowCells
@@ -128,7 +119,7 @@ void PickerIPhone::Draw(QPainter& painter, const QRectF& r) const
     qsizetype columns = 1;
     for (const QStringView row : QStringView(caption).tokenize(u'\n', Qt::SkipEmptyParts)) {
         const bool shown = rows.size() < kVisibleRows;
-        columns = std::max(columns, (shown ? rows.emplace_back(row).Commas() : CommaCount(row)) + 1);
+        columns = std::max(columns, (shown ? rows.emplace_back(row).Commas() : Occurrences(row, u',')) + 1);
     }
     const QSizeF cellSize(wheels.width() / qreal(columns), wheels.height() / kVisibleRows);
     const auto left = [&](qsizetype column) { return wheels.left() + qreal(column) * cellSize.width(); };
@@ -154,8 +145,7 @@ void PickerIPhone::Draw(QPainter& painter, const QRectF& r) const
             if (row == kSelectedRow)
                 painter.fillRect(cell.adjusted(2, 0, -2, 0), g_SelectionColor);
             const QStringView value = cells.At(column);
-            DrawCaptionText(painter, cell, kTextCentered,
-                            value.first(std::min(value.size(), kMeasuredText)).toString());
+            DrawCaptionText(painter, cell, kTextCentered, value.first(std::min(value.size(), kMeasuredText)));
             column = cut ? std::max(column + 1, columnFrom(cell.left() + pixel)) : column + 1;
         }
     }
