@@ -26,12 +26,19 @@ struct RowMarker
     QStringView suffix = {};
 };
 
+/// The first rule but the last that the test accepts, or else the last, which is never tested: a rule meant
+/// to match everything may miss a null text.
+template <class Rule, std::size_t count, class Test>
+const Rule& FirstOrLast(const Rule (&rules)[count], Test accepts)
+{
+    return *std::find_if(rules, rules + count - 1, accepts);
+}
+
 /// Finds the first rule whose marker the line has, and removes that marker. The last rule serves otherwise.
 template <class Rule, std::size_t count>
 const Rule& TakeMarker(QString& line, const Rule (&rules)[count])
 {
-    return *std::find_if(rules, rules + count - 1,
-                         [&](const Rule& rule) { return rule.marker.TakeFrom(line); });
+    return FirstOrLast(rules, [&](const Rule& rule) { return rule.marker.TakeFrom(line); });
 }
 
 /// How many of the caption's lines rows of that height can show: all of a caption that is not long, else

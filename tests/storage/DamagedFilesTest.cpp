@@ -11,15 +11,21 @@
 #include "model/Mixins.h"
 #include "storage/CustomizeLibrary.h"
 #include "storage/Package.h"
+#include "storage/Templates.h"
 #include "support/Variants.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
+
+#include <list>
 
 namespace kanvix::test {
 namespace {
 
 constexpr int kDefaultCount = 80;
+// Loose enough that only a hang misses it.
+constexpr qint64 kHangMs = 5000;
 
 int Setting(const char* name, int fallback)
 {
@@ -286,6 +292,24 @@ QString FirstDifference(const QString& a, const QString& b)
     return {};
 }
 
+/// Edits and paints what was read, and saves it if anything was. What a save makes of damage stays as it is
+/// from then on.
+void EditPaintAndSaveAgain(MainDoc& doc, const ReadOutcome& outcome)
+{
+    EditACopy(doc);
+    Paint(doc);
+    if (!outcome.read)
+        return;
+    const QString saved = TempPath("saved.kanvix");
+    ASSERT_TRUE(SavePackage(doc, saved));
+    MainDoc again;
+    ASSERT_EQ(OpenPackage(again, saved, false).errors, QStringList());
+    ASSERT_TRUE(SavePackage(again, saved));
+    MainDoc third;
+    ASSERT_EQ(OpenPackage(third, saved, false).errors, QStringList());
+    ASSERT_EQ(FirstDifference(PagesXml(third), PagesXml(again)), "");
+}
+
 } // namespace
 
 TEST(DamagedFiles, OpenPaintAndSaveAgain)
@@ -311,7 +335,6 @@ TEST(DamagedFiles, OpenPaintAndSaveAgain)
     const int count = Setting("KANVIX_DAMAGED_COUNT", kDefaultCount);
     const QString path = TempPath("damaged.kanvix");
     MakeFile("p.png", files.at("p.png"));
-    const QString saved = TempPath("saved.kanvix");
     for (int number = first; number < first + count; ++number) {
         SCOPED_TRACE(number);
         QRandomGenerator random(number);
@@ -334,21 +357,47 @@ TEST(DamagedFiles, OpenPaintAndSaveAgain)
         const ReadOutcome outcome = form < 3            ? OpenPackage(doc, path, false)
                                     : random.bounded(2) ? ReadPageFile(doc, MakeFile("page.xml", page))
                                                         : ReadAsLibrary(doc, page, files.at("p.png"));
-        EditACopy(doc);
-        Paint(doc);
-        if (!outcome.read)
-            continue;
-        ASSERT_TRUE(SavePackage(doc, saved));
-
-        // What a save makes of damage stays as it is from then on.
-        MainDoc again;
-        ASSERT_EQ(OpenPackage(again, saved, false).errors, QStringList());
-        ASSERT_TRUE(SavePackage(again, saved));
-        MainDoc third;
-        ASSERT_EQ(OpenPackage(third, saved, false).errors, QStringList());
-        ASSERT_EQ(FirstDifference(PagesXml(third), PagesXml(again)), "");
+        ASSERT_NO_FATAL_FAILURE(EditPaintAndSaveAgain(doc, outcome));
         if (const int done = number + 1 - first; done % 1000 == 0)
             fprintf(stderr, "%d damaged files\n", done);
+    }
+}
+
+// Each file of the folder once broke a reader. Named by what it holds: a page file, a package, a template
+// archive or a customize library.
+TEST(HostileFixtures, OpenPaintAndSaveAgain)
+{
+    const QDir folder(KANVIX_HOSTILE_DIR);
+    const QStringList names = folder.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    const QString documents = TempPath("templates/");
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray bytes = ContentOf(folder.filePath(name));
+        std::list<MainDoc> docs(1);
+        QList<ReadOutcome> outcomes;
+        QElapsedTimer timer;
+        timer.start();
+        if (name.endsWith("Customize.xml")) {
+            outcomes += ReadAsLibrary(docs.front(), bytes, {});
+        } else if (name.endsWith(".kanvixs")) {
+            QDir(documents).removeRecursively();
+            QDir().mkpath(documents);
+            const Status imported = ImportTemplates(MakeFile("fixture.kanvixs", bytes), documents);
+            outcomes += ReadOutcome{bool(imported)};
+            for (const QString& imported : ListTemplates(documents)) {
+                docs.emplace_back();
+                outcomes += OpenPackage(docs.back(), TemplatePackage(documents, imported), false);
+            }
+        } else if (name.endsWith(".kanvix")) {
+            outcomes += OpenPackage(docs.front(), MakeFile("fixture.kanvix", bytes), false);
+        } else {
+            outcomes += ReadPageFile(docs.front(), MakeFile("page.xml", bytes));
+        }
+        EXPECT_LT(timer.elapsed(), kHangMs);
+        auto outcome = outcomes.cbegin();
+        for (MainDoc& doc : docs)
+            ASSERT_NO_FATAL_FAILURE(EditPaintAndSaveAgain(doc, *outcome++));
     }
 }
 

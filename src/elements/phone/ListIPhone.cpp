@@ -28,10 +28,9 @@ const Prefix& PrefixOf(QStringView line)
         {u"* ", 27, Picture(":/ObjectRes/dot")},
         {u"_ ", 27},
         {.marker = u"__ ", .indent = 59, .minLines = 2},
-        {u"", 10}, // Every line matches this one.
+        {u"", 10}, // Any other line.
     };
-    return *std::ranges::find_if(prefixes,
-                                 [&](const Prefix& prefix) { return line.startsWith(prefix.marker); });
+    return FirstOrLast(prefixes, [&](const Prefix& prefix) { return line.startsWith(prefix.marker); });
 }
 
 struct Accessory
@@ -53,10 +52,9 @@ const Accessory& AccessoryOf(const QString& text)
         {u"=", 24, Picture(":/ObjectRes/h lines2")},
         {.marker = u"ON", .room = 73, .toggle = Accessory::On},
         {.marker = u"OFF", .room = 73, .toggle = Accessory::Off},
-        {u"", 4}, // Every text matches this one.
+        {u"", 4}, // Any other text.
     };
-    return *std::ranges::find_if(accessories,
-                                 [&](const Accessory& one) { return text.endsWith(one.marker); });
+    return FirstOrLast(accessories, [&](const Accessory& one) { return text.endsWith(one.marker); });
 }
 
 qreal RowHeight(const QFontMetricsF& metrics, QStringView line)
