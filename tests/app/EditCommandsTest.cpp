@@ -1,8 +1,10 @@
 #include "app/AppTest.h"
 #include "app/bars/QuickField.h"
 #include "canvas/CaptionEditor.h"
+#include "model/Mixins.h"
 
 #include <QAbstractItemView>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCompleter>
 #include <QMimeData>
@@ -94,6 +96,54 @@ TEST_F(Editing, TheLatestOfPictureAndElementsIsPasted)
     EXPECT_EQ(Objects().size(), 2u);
     Press("Ctrl+V");
     EXPECT_EQ(Objects().back()->Kind(), KindId::Image);
+}
+
+TEST_F(Editing, ThePicturePastedTwiceIsStoredOnce)
+{
+    // One colour in a picture of one bit a pixel, with the bits behind each row's last pixel set at random.
+    const auto monochrome = [](int seed) {
+        QImage image(300, 200, QImage::Format_Mono);
+        image.setColorTable({qRgb(255, 0, 0), qRgb(255, 255, 255)});
+        image.fill(0);
+        for (int y = 0; y < image.height(); ++y)
+            image.scanLine(y)[image.width() / 8] = char((seed + y) & 0x0f);
+        return image;
+    };
+    const auto png = [](const QImage& image) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(image.save(&buffer, "PNG"));
+        return bytes;
+    };
+    ASSERT_NE(png(monochrome(1)), png(monochrome(2))) << "the picture no longer shows the fault";
+
+    // The clipboard's own encoding is kept as it is; an image alone is encoded from its pixels.
+    const QByteArray offered = png(monochrome(1));
+    const std::function<void(QMimeData&, int)> offers[] = {
+        [&](QMimeData& data, int) {
+            data.setImageData(QImage::fromData(offered));
+            data.setData("image/png", offered);
+        },
+        [&](QMimeData& data, int seed) { data.setImageData(monochrome(seed)); },
+    };
+    for (const auto& offer : offers) {
+        QStringList stored;
+        for (const int seed : {1, 2}) {
+            auto* data = new QMimeData;
+            offer(*data, seed);
+            QGuiApplication::clipboard()->setMimeData(data);
+            Press("Ctrl+V, Escape");
+            ASSERT_FALSE(Objects().empty());
+            ASSERT_EQ(Objects().back()->Kind(), KindId::Image);
+            stored += dynamic_cast<const A_Image&>(*Objects().back()).imageFile;
+        }
+        EXPECT_EQ(stored[0], stored[1]);
+        EXPECT_EQ(QImage(stored[0]).pixel(299, 199), qRgb(255, 0, 0));
+        if (&offer == &offers[0]) {
+            EXPECT_EQ(ContentOf(stored[0]), offered);
+        }
+    }
 }
 
 TEST_F(Editing, KeysSelectArrangeAndUndo)

@@ -15,6 +15,17 @@ namespace {
 
 constexpr QPoint kCopyOffset(10, 10);
 
+constexpr auto kPngMimeType = "image/png";
+
+// The image with every byte of its rows set. The bits behind the last pixel of a row of fewer than eight bits
+// a pixel are left as they happened to be, and would give each paste of one picture other bytes and another
+// name.
+QImage FullyDefined(const QMimeData& data)
+{
+    const QImage image = qvariant_cast<QImage>(data.imageData());
+    return image.depth() < 8 ? image.convertToFormat(QImage::Format_Indexed8) : image;
+}
+
 bool ClipboardHasPicture()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -96,7 +107,7 @@ void EditCommands::slot_ClipBoardDataChanged()
 void EditCommands::slot_Paste()
 {
     if (ClipboardHasPicture())
-        return PastePicture(QGuiApplication::clipboard()->image());
+        return PastePicture(*QGuiApplication::clipboard()->mimeData());
     if (m_clipboardObjects.empty())
         return;
     QPoint& offset = m_doc.CurrentPage().pasteOffset;
@@ -105,10 +116,11 @@ void EditCommands::slot_Paste()
     offset += kCopyOffset;
 }
 
-void EditCommands::PastePicture(const QImage& image)
+void EditCommands::PastePicture(const QMimeData& data)
 {
     const QString path = g_UnzipDir + "clipboard.png";
-    if (Succeeded(&m_window, WriteImage(path, image, "PNG")))
+    if (Succeeded(&m_window, data.hasFormat(kPngMimeType) ? WriteFile(path, data.data(kPngMimeType))
+                                                          : WriteImage(path, FullyDefined(data), "PNG")))
         m_view.AddImageFile(path);
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/commands/CommandFamily.h"
 
+class QMimeData;
+
 namespace kanvix {
 
 /// The history, the clipboard and the selection.
@@ -28,7 +30,7 @@ public:
 private:
     void UpdateUndoRedo();
     void slot_ClipBoardDataChanged();
-    void PastePicture(const QImage& image);
+    void PastePicture(const QMimeData& data);
     QPointF ShiftIntoSight(const QRectF& bounds) const;
     void AddCopies(const ObjectList& objects, const QPointF& offset);
     void SelectUnlocked(const ObjectList& objects);
