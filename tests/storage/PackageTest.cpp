@@ -139,7 +139,9 @@ TEST(Package, BadFilesGiveErrors)
         MainDoc doc;
         const ReadOutcome outcome = OpenPackage(doc, MakeFile("bad.kanvix", file), false);
         EXPECT_EQ(outcome.read, read) << error;
-        EXPECT_EQ(doc.FilePath().isEmpty(), !read);
+        // What was read is not bound to the file, which a save would replace with less.
+        EXPECT_EQ(doc.FilePath(), "");
+        EXPECT_EQ(doc.IsModified(), read);
         EXPECT_TRUE(outcome.errors.join("").contains(error)) << qPrintable(outcome.errors.join(""));
         Rendered(doc.CurrentObjects());
     }
