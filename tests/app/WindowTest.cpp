@@ -85,6 +85,29 @@ TEST_F(Shell, EveryActionHasItsPictureAndKeysOfItsOwn)
     EXPECT_EQ(Menus().act_About->text(), "About Talvenord Kanvix...");
 }
 
+TEST_F(Shell, ALibraryThatCannotBeReadWholeIsReportedOverTheWindowAndKept)
+{
+    const QByteArray damaged = "<kanvix><objects><object";
+    user.Expect<QMessageBox>([this](QMessageBox& box) {
+        EXPECT_TRUE(window->isVisible());
+        user.messages += box.text() + '\n' + box.informativeText();
+        box.accept();
+        window->activateWindow(); // As a window manager would, for Start() to go on.
+    });
+    Start([&] { MakeFile("data/customize/Customize.xml", damaged); });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !user.messages.isEmpty(); }));
+    const QString kept = g_DataDir + "/Customize.damaged.xml";
+    EXPECT_TRUE(user.messages[0].startsWith("The customize library could not be read whole.\n"));
+    EXPECT_TRUE(user.messages[0].endsWith("\n\nThe damaged file was kept as " + kept + "."))
+        << qPrintable(user.messages[0]);
+    EXPECT_EQ(ContentOf(kept), damaged);
+
+    // The user meets it at that start alone.
+    Start();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(user.messages.size(), 1);
+}
+
 TEST_F(Shell, EntriesOpenTheirDialogs)
 {
     const MenuBar& menus = Menus();
@@ -200,14 +223,6 @@ TEST_F(Shell, StartsWithDefaultsFromDamagedSettings)
     EXPECT_EQ(Doc().gridStepY, 12);
     EXPECT_EQ(g_UIColor, Theme::Black);
     EXPECT_TRUE(Find<ToolBarObject>()->isVisible());
-
-    // A damaged library asks nothing: the user would meet it at every start.
-    const ModalUser user;
-    Start([] {
-        ASSERT_TRUE(QDir().mkpath(g_DataDir + "/customize"));
-        ASSERT_TRUE(WriteFile(g_DataDir + "/customize/Customize.xml", "<objects><"));
-    });
-    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(Shell, APresentationIsUndoneHoweverItEnds)
