@@ -84,9 +84,10 @@ MainWindow::MainWindow()
     m_layout.RestoreLayout();
     m_properties.RestoreLayout();
     m_doc.LoadGrid();
-    // The start goes on with whatever the library holds, and tells of the rest over the window once it shows.
+    // The start goes on with whatever the library holds. Told before the window shows, so that the box
+    // cannot come up in the middle of opening a package.
     if (const LibraryLoad loaded = m_library.LoadCustomizeLibrary(); !loaded)
-        QTimer::singleShot(0, this, [this, loaded] { ReportDamagedLibrary(this, loaded); });
+        ReportDamagedLibrary(this, loaded);
 }
 
 MainWindow::~MainWindow()

@@ -36,8 +36,8 @@ public:
     /// Keeps whatever could be read, and a copy of a file that could not be read whole beside the library.
     /// Links hold page numbers, since the pages of another run are gone.
     LibraryLoad LoadCustomizeLibrary();
-    /// Replaces the stored library as a whole or not at all. One that could not be read whole is replaced only
-    /// once it has been copied aside.
+    /// Replaces the stored library as a whole or not at all. One that could not be read whole is replaced
+    /// only once it has been copied aside.
     Status SaveCustomizeLibrary(const MainDoc& doc) const;
 
 signals:

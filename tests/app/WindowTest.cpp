@@ -85,17 +85,12 @@ TEST_F(Shell, EveryActionHasItsPictureAndKeysOfItsOwn)
     EXPECT_EQ(Menus().act_About->text(), "About Talvenord Kanvix...");
 }
 
-TEST_F(Shell, ALibraryThatCannotBeReadWholeIsReportedOverTheWindowAndKept)
+TEST_F(Shell, ALibraryThatCannotBeReadWholeIsReportedAtStartAndKept)
 {
     const QByteArray damaged = "<kanvix><objects><object";
-    user.Expect<QMessageBox>([this](QMessageBox& box) {
-        EXPECT_TRUE(window->isVisible());
-        user.messages += box.text() + '\n' + box.informativeText();
-        box.accept();
-        window->activateWindow(); // As a window manager would, for Start() to go on.
-    });
+    user.Press(QMessageBox::Ok);
     Start([&] { MakeFile("data/customize/Customize.xml", damaged); });
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !user.messages.isEmpty(); }));
+    ASSERT_EQ(user.messages.size(), 1);
     const QString kept = g_DataDir + "/Customize.damaged.xml";
     EXPECT_TRUE(user.messages[0].startsWith("The customize library could not be read whole.\n"));
     EXPECT_TRUE(user.messages[0].endsWith("\n\nThe damaged file was kept as " + kept + "."))
