@@ -87,7 +87,7 @@ LibraryLoad CustomizeLibrary::LoadCustomizeLibrary()
         if (const std::unique_ptr<MainPage> page = reader.ReadPage())
             std::ranges::transform(page->objects, std::back_inserter(m_objects), Placed);
         outcome.read = context.errors.isEmpty() ? reader.Outcome() : Status::Failure(context.errors.first());
-        // At once, since the next change of the library rewrites the file with only what was read.
+        // At once, since the next save replaces the file with only what was read.
         if (!outcome.read)
             outcome.kept = KeepCopy(path);
     }
