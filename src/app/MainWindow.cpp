@@ -9,6 +9,7 @@
 #include "app/bars/ToolBarObject.h"
 #include "app/bars/ToolBarTemplate.h"
 #include "base/Folders.h"
+#include "base/Lang.h"
 #include "base/Picture.h"
 #include "base/Theme.h"
 #include "panels/dock/DockWidget.h"
@@ -23,6 +24,10 @@ namespace kanvix {
 namespace {
 
 constexpr int kZoomKeyPollMs = 1000;
+constexpr LangText kLibraryDamaged = {Lang::MessageBox, "The customize library could not be read whole."};
+constexpr LangText kLibraryKept = {Lang::MessageBox, "The damaged file was kept as %1."};
+constexpr LangText kLibraryNotKept = {
+    Lang::MessageBox, "The damaged file could not be copied aside: changes to the library are not saved."};
 
 CanvasActions ContextActions(const Actions& actions)
 {
@@ -48,6 +53,14 @@ CanvasActions ContextActions(const Actions& actions)
     };
 }
 
+void ReportDamagedLibrary(QWidget* parent, const LibraryLoad& loaded)
+{
+    const QString kept = loaded.kept ? kLibraryKept.Translated().arg(*loaded.kept)
+                                     : kLibraryNotKept.Translated() + '\n' + loaded.kept.Error();
+    ShowMessage(parent, QMessageBox::Warning, kLibraryDamaged.Translated(),
+                loaded.read.Error() + "\n\n" + kept);
+}
+
 } // namespace
 
 MainWindow::MainWindow()
@@ -71,10 +84,10 @@ MainWindow::MainWindow()
     m_layout.RestoreLayout();
     m_properties.RestoreLayout();
     m_doc.LoadGrid();
-    // The start goes on with whatever the library holds: a damaged file stays as it is until the library
-    // changes.
-    if (const Status loaded = m_library.LoadCustomizeLibrary(); !loaded)
-        qWarning("Parse error: %s", qPrintable(loaded.Error()));
+    // The start goes on with whatever the library holds. Told before the window shows, so that the box
+    // cannot come up in the middle of opening a package.
+    if (const LibraryLoad loaded = m_library.LoadCustomizeLibrary(); !loaded)
+        ReportDamagedLibrary(this, loaded);
 }
 
 MainWindow::~MainWindow()

@@ -46,6 +46,8 @@ public:
     void SetFilePath(const QString& path);
     bool IsModified() const;
     void MarkSaved();
+    /// Until the next save, as for pages that differ from the file's.
+    void MarkModified() { m_pageListModified = true; }
 
     // Pages. What changes the current page first closes the caption editor and leaves any entered group.
 

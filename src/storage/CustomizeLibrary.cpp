@@ -21,6 +21,18 @@ QString BackupFolder()
     return Folder() + ".old";
 }
 
+// The first free name beside the library folder, so that an earlier copy is never replaced.
+Result<QString> KeepCopy(const QString& path)
+{
+    const QString stem = g_DataDir + "/Customize.damaged";
+    QString copy = stem + ".xml";
+    for (int number = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++number)
+        copy = QString("%1-%2.xml").arg(stem).arg(number);
+    if (const Status copied = CopyFileContent(path, copy); !copied)
+        return copied;
+    return copy;
+}
+
 ObjectPtr Placed(ObjectPtr object)
 {
     object->Move(QPointF(5, 5) - object->Rect().topLeft());
@@ -58,27 +70,32 @@ void CustomizeLibrary::Rename(int index, const QString& name)
 
 void CustomizeLibrary::Changed()
 {
-    m_mayOverwrite = true;
+    m_mayOverwrite = !m_unkept;
     emit signal_Changed();
 }
 
-Status CustomizeLibrary::LoadCustomizeLibrary()
+LibraryLoad CustomizeLibrary::LoadCustomizeLibrary()
 {
     if (!QFileInfo::exists(Folder()))
         QDir().rename(BackupFolder(), Folder());
 
     m_objects.clear();
-    Status status;
+    LibraryLoad outcome;
     LoadContext context{Folder() + '/'};
     if (const QString path = context.pictureDir + kFileName; QFileInfo::exists(path)) {
         PageXmlReader reader(path, context);
         if (const std::unique_ptr<MainPage> page = reader.ReadPage())
             std::ranges::transform(page->objects, std::back_inserter(m_objects), Placed);
-        status = context.errors.isEmpty() ? reader.Outcome() : Status::Failure(context.errors.first());
+        outcome.read = context.errors.isEmpty() ? reader.Outcome() : Status::Failure(context.errors.first());
+        // At once, since the next save replaces the file with only what was read.
+        if (!outcome.read)
+            outcome.kept = KeepCopy(path);
     }
-    m_mayOverwrite = bool(status);
+    // Once kept, the file gives way to what was read, so that the damage is told of at one start only.
+    m_unkept = !outcome.kept;
+    m_mayOverwrite = !m_unkept;
     emit signal_Changed();
-    return status;
+    return outcome;
 }
 
 Status CustomizeLibrary::SaveCustomizeLibrary(const MainDoc& doc) const

@@ -126,13 +126,16 @@ ReadOutcome OpenPackage(MainDoc& doc, const QString& path, bool insert, const Pr
     for (const auto& page : pages)
         ResolveLinks(page->objects, [&](int number) { return pageIds.value(number); });
 
+    const ReadOutcome outcome{true, context.errors};
     if (insert) {
         doc.InsertPages(std::move(pages));
     } else {
         SetLastDir(path, false);
-        doc.ReplacePages(std::move(pages), path);
+        doc.ReplacePages(std::move(pages), outcome.Whole() ? path : QString());
+        if (!outcome.Whole())
+            doc.MarkModified(); // What is shown is nowhere on disk.
     }
-    return {true, context.errors};
+    return outcome;
 }
 
 Status WritePageFile(const MainDoc& doc, const MainPage& page, const QString& path)

@@ -26,9 +26,13 @@ struct [[nodiscard]] ReadOutcome
     bool read = false;
     /// Why nothing was read, or what is missing from what was.
     QStringList errors = {};
+
+    /// Whether all of the file was read, so that saving what was read loses nothing of it.
+    bool Whole() const { return read && errors.isEmpty(); }
 };
 
-/// The package becomes the document or, with insert, its pages go behind the current one.
+/// The package becomes the document or, with insert, its pages go behind the current one. A package that
+/// is not read whole becomes a modified document without a path, so that no save can replace it unasked.
 ReadOutcome OpenPackage(MainDoc& doc, const QString& path, bool insert, const ProgressHandler& progress = {});
 
 /// Writes one page as a loose file, with its pictures beside it. Pictures already there stay as they are.

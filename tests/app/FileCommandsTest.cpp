@@ -1,6 +1,7 @@
 #include "app/AppTest.h"
 #include "app/RecentFiles.h"
 #include "base/Files.h"
+#include "base/Zip.h"
 #include "widgets/ProgressWindow.h"
 
 namespace kanvix::test {
@@ -16,6 +17,25 @@ protected:
                 names += QFileInfo(entry->data().toString()).baseName();
         }
         return names;
+    }
+
+    /// The package of the pages 1, 2 and 3 with another second page file, or without one.
+    static QString WithSecondPage(const std::optional<QByteArray>& page)
+    {
+        const QString path = MakePackage("damaged", {"1", "2", "3"});
+        ZipFiles files;
+        {
+            ZipReader archive;
+            EXPECT_FALSE(archive.Open(path).Failed());
+            for (const ZipReader::Entry& entry : archive.Entries())
+                EXPECT_FALSE(archive.Read(entry, files[entry.name]).Failed());
+        }
+        if (page)
+            files[PageFileName(1)] = *page;
+        else
+            files.erase(PageFileName(1));
+        EXPECT_FALSE(WriteZip(path, files).Failed());
+        return path;
     }
 
     void Forward(const QString& path)
@@ -146,6 +166,101 @@ TEST_F(Files, AFileThatIsGoneOrDamagedIsReported)
     Press("Ctrl+O");
     EXPECT_TRUE(user.messages.last().contains("Open file error."));
     EXPECT_EQ(Doc().FilePath(), "");
+}
+
+TEST_F(Files, APackageThatIsNotReadWholeIsSavedUnderAnotherName)
+{
+    const QString notOverwritten =
+        "\n\nThe file will not be overwritten: save the document under another name.";
+    const QByteArray page = [] {
+        MainDoc doc;
+        doc.CurrentPage().title = "2";
+        doc.CurrentObjects() = {CreateObject(KindId::Label, {10, 10}),
+                                CreateObject(KindId::Button, {50, 50})};
+        QSet<QString> attachments;
+        return doc.CurrentPage().Save(doc, attachments);
+    }();
+    const struct
+    {
+        const char* damage;
+        std::optional<QByteArray> page;
+        const char* pages;
+    } cases[] = {
+        {"truncated", page.left(page.size() / 2), "[1] 2 3"},
+        {"not XML", "no XML", "[1] 3"},
+        {"nested too deeply", "<kanvix>" + QByteArray("<objects objectID='76'>").repeated(200'000), "[1]  3"},
+        {"declaring a document type", "<!DOCTYPE kanvix>" + page, "[1] 3"},
+        {"missing", std::nullopt, "[1] 3"},
+    };
+    for (const auto& [damage, content, pages] : cases) {
+        SCOPED_TRACE(damage);
+        const QString path = WithSecondPage(content);
+        const QByteArray before = ContentOf(path);
+        user.ChooseFile(path);
+        if (Doc().IsModified())
+            user.Press(QMessageBox::Discard);
+        user.Press(QMessageBox::Ok);
+        Press("Ctrl+O");
+        EXPECT_TRUE(user.messages.last().startsWith("File I/O error.\n")) << qPrintable(user.messages.last());
+        EXPECT_TRUE(user.messages.last().endsWith(notOverwritten)) << qPrintable(user.messages.last());
+        EXPECT_EQ(Pages(), pages);
+        EXPECT_EQ(window->windowTitle(), "Talvenord Kanvix");
+        EXPECT_EQ(Recent(), QStringList());
+        EXPECT_TRUE(Doc().IsModified());
+
+        user.Expect<QFileDialog>(&QDialog::reject);
+        Press("Ctrl+S");
+        EXPECT_EQ(ContentOf(path), before);
+    }
+
+    // Under a name of its own it is a document like any other, which saves in place.
+    user.ChooseFile(TempPath("rescued.kanvix"));
+    Press("Ctrl+S");
+    EXPECT_EQ(window->windowTitle(), "rescued - Talvenord Kanvix");
+    EXPECT_EQ(Recent(), QStringList{"rescued"});
+    Add("A");
+    Press("Ctrl+S");
+    MainDoc saved;
+    EXPECT_TRUE(OpenPackage(saved, TempPath("rescued.kanvix"), false).Whole());
+    EXPECT_EQ(saved.PageCount(), 2);
+    EXPECT_EQ(Captions(saved.CurrentObjects()), "A");
+}
+
+TEST_F(Files, APackageWhoseOnlyPageIsRefusedIsNotClosedUnasked)
+{
+    const QString path = MakePackage("only", {"Only"});
+    ASSERT_FALSE(
+        WriteZip(path, {{"manifest.xml", "<manifest><file/></manifest>"}, {"page0.xml", "no XML"}}).Failed());
+    const QByteArray before = ContentOf(path);
+    user.ChooseFile(path).Press(QMessageBox::Ok);
+    Press("Ctrl+O");
+    EXPECT_EQ(Pages(), "[Untitled]");
+    EXPECT_EQ(Doc().FilePath(), "");
+
+    // The save that closing offers asks for a name too; cancelled, it keeps the window open.
+    user.Press(QMessageBox::Save).Expect<QFileDialog>(&QDialog::reject);
+    Press("Ctrl+Q");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ContentOf(path), before);
+}
+
+TEST_F(Files, APackageThatIsNotReadWholeIsInsertedAsBefore)
+{
+    const QString damaged = WithSecondPage("no XML");
+    Load({"A"});
+    Add();
+    // Cancel at the save question inserts the package; the document stays that of its own file.
+    user.ChooseFile(damaged).Press(QMessageBox::Cancel).Press(QMessageBox::Ok);
+    Press("Ctrl+O");
+    EXPECT_EQ(Pages(), "A 1 [3]");
+    EXPECT_TRUE(user.messages.last().startsWith("File I/O error.\n"));
+    EXPECT_FALSE(user.messages.last().contains("overwritten"));
+    EXPECT_EQ(window->windowTitle(), "loaded - Talvenord Kanvix");
+    EXPECT_EQ(Recent(), QStringList{"damaged"});
+    Press("Ctrl+S");
+    MainDoc saved;
+    EXPECT_TRUE(OpenPackage(saved, TempPath("loaded.kanvix"), false).Whole());
+    EXPECT_EQ(saved.PageCount(), 3);
 }
 
 TEST_F(Files, RecentFilesAreTheTenNewestThatExist)

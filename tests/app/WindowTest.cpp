@@ -85,6 +85,24 @@ TEST_F(Shell, EveryActionHasItsPictureAndKeysOfItsOwn)
     EXPECT_EQ(Menus().act_About->text(), "About Talvenord Kanvix...");
 }
 
+TEST_F(Shell, ALibraryThatCannotBeReadWholeIsReportedAtStartAndKept)
+{
+    const QByteArray damaged = "<kanvix><objects><object";
+    user.Press(QMessageBox::Ok);
+    Start([&] { MakeFile("data/customize/Customize.xml", damaged); });
+    ASSERT_EQ(user.messages.size(), 1);
+    const QString kept = g_DataDir + "/Customize.damaged.xml";
+    EXPECT_TRUE(user.messages[0].startsWith("The customize library could not be read whole.\n"));
+    EXPECT_TRUE(user.messages[0].endsWith("\n\nThe damaged file was kept as " + kept + "."))
+        << qPrintable(user.messages[0]);
+    EXPECT_EQ(ContentOf(kept), damaged);
+
+    // The user meets it at that start alone.
+    Start();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(user.messages.size(), 1);
+}
+
 TEST_F(Shell, EntriesOpenTheirDialogs)
 {
     const MenuBar& menus = Menus();
@@ -200,14 +218,6 @@ TEST_F(Shell, StartsWithDefaultsFromDamagedSettings)
     EXPECT_EQ(Doc().gridStepY, 12);
     EXPECT_EQ(g_UIColor, Theme::Black);
     EXPECT_TRUE(Find<ToolBarObject>()->isVisible());
-
-    // A damaged library asks nothing: the user would meet it at every start.
-    const ModalUser user;
-    Start([] {
-        ASSERT_TRUE(QDir().mkpath(g_DataDir + "/customize"));
-        ASSERT_TRUE(WriteFile(g_DataDir + "/customize/Customize.xml", "<objects><"));
-    });
-    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(Shell, APresentationIsUndoneHoweverItEnds)

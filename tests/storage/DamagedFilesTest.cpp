@@ -269,7 +269,14 @@ ReadOutcome ReadAsLibrary(MainDoc& doc, const QByteArray& page, const QByteArray
     QDir().mkpath(folder);
     EXPECT_TRUE(WriteFile(folder + "Customize.xml", page) && WriteFile(folder + "p.png", picture));
     CustomizeLibrary library;
-    const Status loaded = library.LoadCustomizeLibrary();
+    const Status loaded = library.LoadCustomizeLibrary().read;
+    // A file that could not be read whole is kept as it was; removed, so that the copies do not pile up.
+    const QString kept = g_DataDir + "/Customize.damaged.xml";
+    EXPECT_EQ(QFileInfo::exists(kept), !loaded);
+    if (!loaded) {
+        EXPECT_EQ(ContentOf(kept), page);
+    }
+    QFile::remove(kept);
     library.Add(*CreateObject(KindId::Label));
     EXPECT_TRUE(library.SaveCustomizeLibrary(doc));
     CustomizeLibrary again;

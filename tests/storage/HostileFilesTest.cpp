@@ -370,9 +370,10 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          },
          [&](MainDoc&) {
              CustomizeLibrary customize;
-             const Status loaded = customize.LoadCustomizeLibrary();
+             const LibraryLoad loaded = customize.LoadCustomizeLibrary();
              EXPECT_TRUE(customize.Objects().empty());
-             return Refused(loaded);
+             EXPECT_EQ(ContentOf(*loaded.kept), ContentOf(library));
+             return Refused(loaded.read);
          },
          false,
          {Parse(library)}},

@@ -139,7 +139,9 @@ TEST(Package, BadFilesGiveErrors)
         MainDoc doc;
         const ReadOutcome outcome = OpenPackage(doc, MakeFile("bad.kanvix", file), false);
         EXPECT_EQ(outcome.read, read) << error;
-        EXPECT_EQ(doc.FilePath().isEmpty(), !read);
+        // What was read is not bound to the file, which a save would replace with less.
+        EXPECT_EQ(doc.FilePath(), "");
+        EXPECT_EQ(doc.IsModified(), read);
         EXPECT_TRUE(outcome.errors.join("").contains(error)) << qPrintable(outcome.errors.join(""));
         Rendered(doc.CurrentObjects());
     }
@@ -220,14 +222,71 @@ TEST(CustomizeLibrary, IsNotLostToAFailedReadOrWrite)
     MakeFile("data/customize/Customize.xml", "<kanvix><objects");
     CustomizeLibrary library;
     EXPECT_FALSE(library.LoadCustomizeLibrary());
-    EXPECT_TRUE(library.SaveCustomizeLibrary(doc));
-    EXPECT_EQ(ContentOf(LibraryFile()), "<kanvix><objects");
 
     library.Add(*CreateObject(KindId::Label));
     EXPECT_FALSE((FileSizeLimit(50), library.SaveCustomizeLibrary(doc)));
     EXPECT_EQ(ContentOf(LibraryFile()), "<kanvix><objects");
     EXPECT_TRUE(library.SaveCustomizeLibrary(doc));
     EXPECT_TRUE(ContentOf(LibraryFile()).contains(R"(<kanvix width="0" height="0" title="Customize">)"));
+}
+
+TEST(CustomizeLibrary, KeepsAFileThatCannotBeReadWholeBeforeAnythingReplacesIt)
+{
+    const MainDoc doc;
+    CustomizeLibrary stored;
+    for (const char* caption : {"First", "Second", "Third", "Fourth"}) {
+        const ObjectPtr label = CreateObject(KindId::Label);
+        label->caption = caption;
+        stored.Add(*label);
+    }
+    ASSERT_TRUE(stored.SaveCustomizeLibrary(doc));
+    // A stray end tag between the second entry and the third stops the reader there.
+    QByteArray damaged = ContentOf(LibraryFile());
+    damaged.insert(damaged.indexOf("</object>", damaged.indexOf("</object>") + 1) + 9, "</stray>");
+    MakeFile("data/customize/Customize.xml", damaged);
+    const auto captions = [](const CustomizeLibrary& library) {
+        QString text;
+        for (const ObjectPtr& entry : library.Objects())
+            text += entry->caption + ' ';
+        return text;
+    };
+
+    // An earlier copy stays as it is, and the next name is taken.
+    MakeFile("data/Customize.damaged.xml", "earlier");
+    CustomizeLibrary library;
+    const LibraryLoad loaded = library.LoadCustomizeLibrary();
+    EXPECT_FALSE(loaded.read);
+    ASSERT_TRUE(loaded.kept) << qPrintable(loaded.kept.Error());
+    EXPECT_EQ(*loaded.kept, g_DataDir + "/Customize.damaged-2.xml");
+    EXPECT_EQ(ContentOf(*loaded.kept), damaged);
+    EXPECT_TRUE(damaged.contains("Third") && damaged.contains("Fourth"));
+    EXPECT_EQ(ContentOf(g_DataDir + "/Customize.damaged.xml"), "earlier");
+    EXPECT_EQ(captions(library), "First Second ");
+
+    // Kept, the file gives way to what was read, and reads whole from then on.
+    EXPECT_TRUE(library.SaveCustomizeLibrary(doc));
+    CustomizeLibrary next;
+    EXPECT_TRUE(next.LoadCustomizeLibrary());
+    EXPECT_EQ(captions(next), "First Second ");
+    next.Remove(0);
+    EXPECT_TRUE(next.SaveCustomizeLibrary(doc));
+    EXPECT_TRUE(next.LoadCustomizeLibrary());
+    EXPECT_EQ(captions(next), "Second ");
+    EXPECT_EQ(ContentOf(*loaded.kept), damaged);
+    EXPECT_FALSE(QFileInfo::exists(g_DataDir + "/Customize.damaged-3.xml"));
+}
+
+TEST(CustomizeLibrary, AFileThatCannotBeReadWholeNorKeptIsNeverReplaced)
+{
+    const MainDoc doc;
+    MakeFile("data/customize/Customize.xml", "<kanvix><objects><object");
+    CustomizeLibrary library;
+    const LibraryLoad loaded = (FileSizeLimit(10), library.LoadCustomizeLibrary());
+    EXPECT_FALSE(loaded.read || loaded.kept);
+    EXPECT_FALSE(QFileInfo::exists(g_DataDir + "/Customize.damaged.xml"));
+    library.Add(*CreateObject(KindId::Label));
+    EXPECT_TRUE(library.SaveCustomizeLibrary(doc));
+    EXPECT_EQ(ContentOf(LibraryFile()), "<kanvix><objects><object");
 }
 
 } // namespace kanvix::test

@@ -18,6 +18,9 @@ namespace {
 constexpr auto kPackageFilter = "Kanvix Package Files (*.kanvix)";
 constexpr auto kXmlFilter = "Kanvix Xml Files (*.xml)";
 constexpr int kBusyPollMs = 100;
+// Closes the errors of a package that was not read whole.
+constexpr LangText kNotOverwritten = {
+    Lang::MessageBox, "The file will not be overwritten: save the document under another name."};
 
 // Runs work that reports its progress. The progress window is gone before any error is shown.
 template <class Work>
@@ -105,9 +108,14 @@ void FileCommands::OpenFile(const QString& path, bool append, bool remember)
         return;
     const ReadOutcome outcome = WithProgress(m_window, Lang::Get(Lang::MessageBox, "Open"),
                                              std::bind_front(OpenPackage, std::ref(m_doc), path, append));
-    if (remember)
+    // A document that holds only part of its file has no path, and the recent files do not offer it as one.
+    const bool partial = !append && outcome.read && !outcome.Whole();
+    if (remember && (append || outcome.Whole()))
         UpdateRecentFiles(m_actions, path);
-    ShowFileErrors(&m_window, outcome.errors);
+    if (partial)
+        ShowFileError(&m_window, FirstFew(outcome.errors) + "\n\n" + kNotOverwritten.Translated());
+    else
+        ShowFileErrors(&m_window, outcome.errors);
 }
 
 FileCommands::SaveAnswer FileCommands::AskToSave()
