@@ -1,5 +1,6 @@
 #include "base/Picture.h"
 
+#include "base/Lang.h"
 #include "base/Limits.h"
 #include "base/PictureStore.h"
 #include "base/SafeXml.h"
@@ -205,7 +206,15 @@ bool CanDecodePicture(const QString& path)
 {
     // Small enough that a photo decodes at an eighth of its size.
     constexpr QSize kProbe(64, 64);
-    return !ReadImage(path, kProbe).isNull();
+    const Picture picture(path);
+    // Of a raster file only the header has been read so far.
+    return !picture.IsNull()
+           && !picture.Render(picture.Size().scaled(kProbe, Qt::KeepAspectRatio).expandedTo({1, 1})).isNull();
+}
+
+QString CannotDecodeMessage()
+{
+    return Lang::Get(Lang::Image, "The picture is damaged or too large.");
 }
 
 struct Picture::Data

@@ -73,6 +73,8 @@ QImage ReadImage(const QString& path, const QSize& fit = {});
 /// Whether the file holds a picture that decodes within kMaxPictureMegabytes, at least at a smaller size. It
 /// decodes a small rendering to be sure.
 bool CanDecodePicture(const QString& path);
+/// What the user is told of a picture that does not decode.
+QString CannotDecodeMessage();
 
 /// The icon of a resource picture, sharp on every screen.
 QIcon PictureIcon(const QString& resource);

@@ -153,9 +153,10 @@ void PictureStore::Run(const Job& job, qint64 cost)
             KeepLocked(job.picture, rendering);
         ReleaseLocked(cost);
         StartJobsLocked();
+        // Told before the store stops being busy, so that whoever waits for that finds the news queued.
+        QMetaObject::invokeMethod(
+            this, [this, path = job.path] { emit signal_Ready(path); }, Qt::QueuedConnection);
     }
-    QMetaObject::invokeMethod(
-        this, [this, path = job.path] { emit signal_Ready(path); }, Qt::QueuedConnection);
 }
 
 QImage PictureStore::DecodeNow(quint64 picture, const QSize& pixels, qint64 cost, const Decoder& decoder)
