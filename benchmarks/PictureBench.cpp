@@ -1,6 +1,7 @@
 #include "Bench.h"
 #include "base/Folders.h"
 #include "base/Globals.h"
+#include "base/Picture.h"
 #include "base/PictureStore.h"
 #include "elements/Factory.h"
 #include "model/Mixins.h"
@@ -107,6 +108,27 @@ void FortyLargePictures(benchmark::State& state)
     }
 }
 BENCHMARK(FortyLargePictures)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The check that Load..., a drop and a paste make before they take a camera photo of 48 megapixels.
+void CheckOfAPhoto(benchmark::State& state)
+{
+    QImage photo(8000, 6000, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    const QString path = g_DataDir + "/photo.jpg";
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(90);
+    if (!writer.write(photo))
+        qFatal("cannot write the photo");
+    photo = {};
+    for ([[maybe_unused]] auto iteration : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!CanDecodePicture(path))
+            qFatal("the photo does not decode");
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+KANVIX_BENCHMARK(CheckOfAPhoto);
 
 } // namespace
 } // namespace kanvix::bench
