@@ -13,7 +13,13 @@ inline constexpr qint64 kMaxEntryBytes = qint64(128) << 20;
 inline constexpr qint64 kMaxArchiveBytes = qint64(1) << 30;
 /// Entries that an archive may hold.
 inline constexpr int kMaxArchiveEntries = 10'000;
-/// Megabytes that a picture may take once decoded, counted as QImageReader::setAllocationLimit() does.
-inline constexpr int kMaxPictureMegabytes = 128;
+/// Megabytes that a picture may take once decoded, counted as QImageReader::setAllocationLimit() does: Qt's
+/// own default.
+inline constexpr int kMaxPictureMegabytes = 256;
+/// Megabytes that the renderings of all pictures of files may take together. The least recently drawn make
+/// room, and are decoded again when they are drawn again.
+inline constexpr int kMaxRenderedPictureMegabytes = 256;
+/// Megabytes that the decodes running at one time may take. A picture that takes more decodes alone.
+inline constexpr int kMaxDecodingMegabytes = 256;
 
 } // namespace kanvix

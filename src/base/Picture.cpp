@@ -1,6 +1,8 @@
 #include "base/Picture.h"
 
+#include "base/Lang.h"
 #include "base/Limits.h"
+#include "base/PictureStore.h"
 #include "base/SafeXml.h"
 
 #include <QBuffer>
@@ -15,7 +17,9 @@
 
 #include <zlib.h>
 
+#include <atomic>
 #include <cmath>
+#include <mutex>
 
 namespace kanvix {
 namespace {
@@ -91,11 +95,85 @@ std::optional<QByteArray> SvgDocument(QIODevice& device)
     return bytes;
 }
 
-qint64 DecodedMegabytes(const QSize& size, QImage::Format format)
+qint64 DecodedBytes(const QSize& size, QImage::Format format)
 {
     const int bits = std::max(int(QImage::toPixelFormat(format).bitsPerPixel()), 32);
-    return qint64(size.width()) * size.height() * (bits / 8) >> 20;
+    return qint64(size.width()) * size.height() * (bits / 8);
 }
+
+bool ScalesWhileDecoding(const QByteArray& format)
+{
+    return format == "jpeg" || format == "jpg";
+}
+
+// The size that the decoder itself gives for a picture that is wanted at so many pixels: libjpeg shrinks by
+// eighths while it decodes, as Qt asks it to; any other format decodes whole.
+QSize DecodedSize(const QSize& size, const QByteArray& format, const QSize& pixels)
+{
+    if (!ScalesWhileDecoding(format) || pixels.isEmpty() || pixels == size)
+        return size;
+    const double shrink =
+        std::min(double(size.width()) / pixels.width(), double(size.height()) / pixels.height());
+    const int eighths = std::clamp(int(std::ceil(8 / shrink)), 1, 8);
+    return {(size.width() * eighths + 7) / 8, (size.height() * eighths + 7) / 8};
+}
+
+bool FitsDecodeBound(const QSize& size, const QByteArray& format, QImage::Format imageFormat,
+                     const QSize& pixels)
+{
+    return DecodedBytes(DecodedSize(size, format, pixels), imageFormat) <= qint64(kMaxPictureMegabytes) << 20;
+}
+
+// The largest size that decodes within the bound, for a device that takes a picture at its natural size.
+QSize LargestDecodable(const QSize& size, const QByteArray& format, QImage::Format imageFormat)
+{
+    QSize pixels = size;
+    while (!pixels.isEmpty() && !FitsDecodeBound(size, format, imageFormat, pixels))
+        pixels = (QSizeF(pixels) * 0.9).toSize();
+    return pixels;
+}
+
+// Decodes at exactly so many pixels. Where the decoder cannot shrink, the whole picture is shrunk afterwards,
+// in its own memory where it can be, so that a large picture is not held twice.
+QImage Decode(QImageReader& reader, const QSize& pixels)
+{
+    reader.setAllocationLimit(kMaxPictureMegabytes);
+    const QSize size = reader.size();
+    const QByteArray format = reader.format();
+    if (size.isValid() && !FitsDecodeBound(size, format, reader.imageFormat(), pixels))
+        return {};
+    if (ScalesWhileDecoding(format) && pixels.isValid())
+        reader.setScaledSize(pixels);
+    QImage image = reader.read();
+    if (image.format() == QImage::Format_ARGB32)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull() && pixels.isValid() && image.size() != pixels)
+        image = SmoothScaled(image, pixels, Qt::IgnoreAspectRatio);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+QImage DecodeFile(const QString& path, const QSize& pixels, bool gray)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = Decode(reader, pixels);
+    return gray && !image.isNull() ? GrayImage(image) : image;
+}
+
+bool Covers(const QSize& size, const QSize& wanted)
+{
+    return size.width() >= wanted.width() && size.height() >= wanted.height();
+}
+
+// How many WaitForPictures live on this thread.
+thread_local int g_PictureWaits = 0;
+
+// Guards what pictures share across threads besides their renderings.
+std::mutex g_PicturesMutex;
 
 } // namespace
 
@@ -113,14 +191,9 @@ QImage ReadImage(QIODevice& device, const QSize& fit)
         svg.open(QIODevice::ReadOnly);
         reader.setDevice(&svg);
     }
-    // Not every format keeps to the allocation limit, so the size in the header is checked too.
-    reader.setAllocationLimit(kMaxPictureMegabytes);
     const QSize size = reader.size();
-    if (size.isValid() && DecodedMegabytes(size, reader.imageFormat()) > kMaxPictureMegabytes)
-        return {};
-    if (fit.isValid() && size.isValid() && size.boundedTo(fit) != size)
-        reader.setScaledSize(size.scaled(fit, Qt::KeepAspectRatio));
-    return reader.read();
+    const bool shrinks = fit.isValid() && size.isValid() && size.boundedTo(fit) != size;
+    return Decode(reader, shrinks ? size.scaled(fit, Qt::KeepAspectRatio) : QSize());
 }
 
 QImage ReadImage(const QString& path, const QSize& fit)
@@ -129,15 +202,50 @@ QImage ReadImage(const QString& path, const QSize& fit)
     return file.open(QIODevice::ReadOnly) ? ReadImage(file, fit) : QImage();
 }
 
+bool CanDecodePicture(const QString& path)
+{
+    // Small enough that a photo decodes at an eighth of its size.
+    constexpr QSize kProbe(64, 64);
+    const Picture picture(path);
+    // Of a raster file only the header has been read so far.
+    return !picture.IsNull()
+           && !picture.Render(picture.Size().scaled(kProbe, Qt::KeepAspectRatio).expandedTo({1, 1})).isNull();
+}
+
+QString CannotDecodeMessage()
+{
+    return Lang::Get(Lang::Image, "The picture is damaged or too large.");
+}
+
 struct Picture::Data
 {
-    // Exactly one of the two holds the picture.
+    // Exactly one of the three holds the picture: a drawing, an image, or a raster file that is decoded at
+    // the sizes it is drawn.
     std::unique_ptr<QSvgRenderer> drawing;
     QImage image;
+    QString file;
 
-    std::weak_ptr<Data> gray;
+    // Of a file, from its header.
+    QSize size;
+    QByteArray format;
+    QImage::Format imageFormat = QImage::Format_Invalid;
+    /// What a device that takes pictures at their natural size gets.
+    QSize fullSize;
+    bool gray = false;
+    /// A file whose decode has failed.
+    std::atomic<bool> failed = false;
+
+    std::weak_ptr<Data> grayTwin;
     const quint64 serial = ++lastSerial;
-    static inline quint64 lastSerial = 0;
+    static inline std::atomic<quint64> lastSerial = 0;
+
+    Data() = default;
+    Data(const Data&) = delete;
+    ~Data()
+    {
+        if (!file.isEmpty())
+            PictureStore::Instance().Forget(serial);
+    }
 
     static std::shared_ptr<Data> Load(const QString& path)
     {
@@ -156,9 +264,38 @@ struct Picture::Data
         }
         if (data->drawing)
             return data->drawing->isValid() && !data->drawing->defaultSize().isEmpty() ? data : nullptr;
+        if (!path.startsWith(':') && data->ReadHeader(path))
+            return data->size.isEmpty() ? nullptr : data;
         data->image = ReadImage(path);
         data->image.setDevicePixelRatio(1);
         return data->image.isNull() ? nullptr : data;
+    }
+
+    /// False for a file whose header does not tell its size, which is then decoded at once.
+    bool ReadHeader(const QString& path)
+    {
+        QFile device(path);
+        if (!device.open(QIODevice::ReadOnly))
+            return false;
+        QImageReader reader(&device);
+        reader.setDecideFormatFromContent(true);
+        if (reader.format().startsWith("svg") || !reader.size().isValid())
+            return false;
+        format = reader.format();
+        imageFormat = reader.imageFormat();
+        // Even the smallest decode it allows is too large.
+        if (!FitsDecodeBound(reader.size(), format, imageFormat, {1, 1}))
+            return true;
+        file = path;
+        size = reader.size();
+        fullSize = LargestDecodable(size, format, imageFormat);
+        return true;
+    }
+
+    qint64 Cost(const QSize& pixels) const
+    {
+        return DecodedBytes(DecodedSize(size, format, pixels), imageFormat)
+               + DecodedBytes(pixels, imageFormat);
     }
 };
 
@@ -169,25 +306,38 @@ Picture::Picture(const QString& path)
     static QList<std::shared_ptr<Data>> resources;
     if (path.isEmpty())
         return;
-    m_data = loaded.value(path).lock();
-    if (m_data || !(m_data = Data::Load(path)))
+    {
+        const std::lock_guard lock(g_PicturesMutex);
+        if ((m_data = loaded.value(path).lock()))
+            return;
+    }
+    if (!(m_data = Data::Load(path)))
         return;
+    const std::lock_guard lock(g_PicturesMutex);
+    // Another thread may have read the same file meanwhile; either serves.
     loaded.insert(path, m_data);
     if (path.startsWith(':'))
         resources.append(m_data);
+}
+
+bool Picture::IsNull() const
+{
+    return !m_data || m_data->failed;
 }
 
 QSize Picture::Size() const
 {
     if (!m_data)
         return {0, 0};
-    return m_data->drawing ? m_data->drawing->defaultSize() : m_data->image.size();
+    if (m_data->drawing)
+        return m_data->drawing->defaultSize();
+    return m_data->file.isEmpty() ? m_data->image.size() : m_data->size;
 }
 
-void Picture::Draw(QPainter& painter, const QRectF& target, const QColor& tint) const
+bool Picture::Draw(QPainter& painter, const QRectF& target, const QColor& tint) const
 {
-    if (!m_data || target.isEmpty())
-        return;
+    if (IsNull() || target.isEmpty())
+        return false;
     const QSizeF onDevice = DeviceSize(painter, target.size());
     const qreal side = std::max(onDevice.width(), onDevice.height());
     const bool worthCaching = IsRasterDevice(painter) && side <= kMaxRenderedSide;
@@ -195,27 +345,42 @@ void Picture::Draw(QPainter& painter, const QRectF& target, const QColor& tint) 
     const bool tinted = tint.isValid() && tint != Qt::black;
     if (m_data->drawing && !worthCaching && !tooLarge && !tinted) {
         m_data->drawing->render(&painter, target);
-        return;
+        return true;
     }
 
-    // The painter enlarges an image well enough, but drops pixels when it shrinks one.
-    const bool shrinks = onDevice.width() < Size().width() && onDevice.height() < Size().height();
-    const QSize pixels = m_data->drawing || (worthCaching && shrinks) ? RenderedSize(onDevice) : Size();
+    QSize pixels;
+    QImage image;
+    if (!m_data->file.isEmpty()) {
+        pixels = IsRasterDevice(painter) ? RenderedSize(onDevice).boundedTo(Size()) : m_data->fullSize;
+        image = FileRendering(pixels, g_PictureWaits > 0);
+        if (image.isNull())
+            return false;
+        if (tinted)
+            image = CachedTint(image, tint);
+    } else {
+        // The painter enlarges an image well enough, but drops pixels when it shrinks one.
+        const bool shrinks = onDevice.width() < Size().width() && onDevice.height() < Size().height();
+        pixels = m_data->drawing || (worthCaching && shrinks) ? RenderedSize(onDevice) : Size();
+        image = Cached(pixels, tinted ? tint : QColor());
+    }
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(SnappedToPixels(painter, target, pixels), Cached(pixels, tinted ? tint : QColor()));
+    painter.drawImage(SnappedToPixels(painter, target, image.size()), image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    return true;
 }
 
-void Picture::Draw(QPainter& painter, const QPointF& topLeft, const QColor& tint) const
+bool Picture::Draw(QPainter& painter, const QPointF& topLeft, const QColor& tint) const
 {
-    Draw(painter, QRectF(topLeft, Size()), tint);
+    return Draw(painter, QRectF(topLeft, Size()), tint);
 }
 
 QImage Picture::Render(const QSize& pixels) const
 {
-    if (!m_data)
+    if (IsNull())
         return {};
+    if (!m_data->file.isEmpty())
+        return FileRendering(pixels, true);
     if (!m_data->drawing)
         return SmoothScaled(m_data->image, pixels, Qt::IgnoreAspectRatio);
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -236,30 +401,99 @@ QPixmap Picture::Pixmap(qreal devicePixelRatio) const
 
 Picture Picture::Grayed() const
 {
-    if (!m_data || m_data->drawing)
+    if (!m_data || m_data->drawing || m_data->gray)
         return *this;
+    const std::lock_guard lock(g_PicturesMutex);
     Picture gray;
-    gray.m_data = m_data->gray.lock();
+    gray.m_data = m_data->grayTwin.lock();
     if (!gray.m_data) {
-        m_data->gray = gray.m_data = std::make_shared<Data>();
-        gray.m_data->image = GrayImage(m_data->image);
+        m_data->grayTwin = gray.m_data = std::make_shared<Data>();
+        Data& twin = *gray.m_data;
+        twin.gray = true;
+        if (m_data->file.isEmpty()) {
+            twin.image = GrayImage(m_data->image);
+        } else {
+            twin.size = m_data->size;
+            twin.format = m_data->format;
+            twin.imageFormat = m_data->imageFormat;
+            twin.fullSize = m_data->fullSize;
+            twin.file = m_data->file;
+        }
     }
     return gray;
+}
+
+QImage Picture::FileRendering(const QSize& pixels, bool wait) const
+{
+    PictureStore& store = PictureStore::Instance();
+    if (const QImage held = store.Find(m_data->serial, pixels); !held.isNull())
+        return held;
+    // A larger rendering shrinks faster than the file decodes.
+    const QImage largest = store.Largest(m_data->serial);
+    if (!largest.isNull() && Covers(largest.size(), pixels)) {
+        const QImage shrunk = SmoothScaled(largest, pixels, Qt::IgnoreAspectRatio);
+        store.Keep(m_data->serial, shrunk);
+        return shrunk;
+    }
+    const PictureStore::Decoder decoder = [path = m_data->file, gray = m_data->gray,
+                                           weak = std::weak_ptr(m_data)](const QSize& size) {
+        const QImage image = DecodeFile(path, size, gray);
+        if (const std::shared_ptr<Data> data = weak.lock(); data && image.isNull())
+            data->failed = true;
+        return image;
+    };
+    if (wait)
+        return store.DecodeNow(m_data->serial, pixels, m_data->Cost(pixels), decoder);
+    store.Request(
+        m_data->serial, pixels, m_data->file,
+        [data = std::weak_ptr(m_data)](const QSize& size) {
+            const std::shared_ptr<Data> held = data.lock();
+            return held ? held->Cost(size) : 0;
+        },
+        decoder);
+    // Meanwhile a smaller rendering, enlarged, is better than none.
+    return largest;
 }
 
 QImage Picture::Cached(const QSize& pixels, const QColor& tint) const
 {
     if (!m_data->drawing && pixels == Size() && !tint.isValid())
         return m_data->image;
+    return CachedDerived({m_data->serial, tint.isValid() ? tint.rgba() : 0}, pixels,
+                         [&] { return tint.isValid() ? TintImage(Render(pixels), tint) : Render(pixels); });
+}
 
+QImage Picture::CachedTint(const QImage& image, const QColor& tint) const
+{
+    return CachedDerived({m_data->serial, tint.rgba()}, image.size(), [&] { return TintImage(image, tint); });
+}
+
+QImage Picture::CachedDerived(std::pair<quint64, QRgb> source, const QSize& pixels,
+                              const std::function<QImage()>& make)
+{
     using Key = std::pair<std::pair<quint64, QRgb>, QSize>;
     static QCache<Key, QImage> cache(kCacheBytes);
-    const Key key{{m_data->serial, tint.isValid() ? tint.rgba() : 0}, pixels};
-    if (const QImage* image = cache.object(key))
-        return *image;
-    const QImage image = tint.isValid() ? TintImage(Render(pixels), tint) : Render(pixels);
+    static std::mutex mutex;
+    const Key key{source, pixels};
+    {
+        const std::lock_guard lock(mutex);
+        if (const QImage* image = cache.object(key))
+            return *image;
+    }
+    const QImage image = make();
+    const std::lock_guard lock(mutex);
     cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
+}
+
+WaitForPictures::WaitForPictures()
+{
+    ++g_PictureWaits;
+}
+
+WaitForPictures::~WaitForPictures()
+{
+    --g_PictureWaits;
 }
 
 namespace {

@@ -4,29 +4,36 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
 #include <memory>
 
 namespace kanvix {
 
 /// A resource picture, an SVG file or a raster file, drawn as sharply as the painter's zoom and the screen's
 /// scale allow. Copies are cheap, and all pictures of one path share what was loaded.
+///
+/// A raster file is read no further than its header at first. It is decoded at the sizes it is drawn, off the
+/// GUI thread, into renderings that PictureStore holds; until one is ready Draw() draws nothing, and
+/// PictureStore::signal_Ready() tells when to draw again. Pictures may be used on any thread.
 class Picture
 {
 public:
     Picture() = default;
-    /// Null when the path cannot be read or decoded.
+    /// Null when the path cannot be read or its picture would not decode within kMaxPictureMegabytes.
     explicit Picture(const QString& path);
 
-    bool IsNull() const { return !m_data; }
+    /// Also once a decode has failed.
+    bool IsNull() const;
     /// The natural size, in page or screen units.
     QSize Size() const;
 
-    /// Stretches the picture over the target. A valid tint replaces black, and leaves white as it is.
-    void Draw(QPainter& painter, const QRectF& target, const QColor& tint = {}) const;
+    /// Stretches the picture over the target. A valid tint replaces black, and leaves white as it is. False
+    /// where nothing was drawn: a null picture, or one that is still being decoded.
+    bool Draw(QPainter& painter, const QRectF& target, const QColor& tint = {}) const;
     /// Draws at the natural size.
-    void Draw(QPainter& painter, const QPointF& topLeft, const QColor& tint = {}) const;
+    bool Draw(QPainter& painter, const QPointF& topLeft, const QColor& tint = {}) const;
 
-    /// The picture stretched to so many pixels.
+    /// The picture stretched to so many pixels, decoded first where it has to be.
     QImage Render(const QSize& pixels) const;
     /// At the natural size for a screen with that device pixel ratio.
     QPixmap Pixmap(qreal devicePixelRatio) const;
@@ -38,8 +45,24 @@ private:
     struct Data;
 
     QImage Cached(const QSize& pixels, const QColor& tint) const;
+    QImage CachedTint(const QImage& image, const QColor& tint) const;
+    static QImage CachedDerived(std::pair<quint64, QRgb> source, const QSize& pixels,
+                                const std::function<QImage()>& make);
+    /// The rendering of a file at the pixels; without waiting, whatever rendering is held meanwhile, or null.
+    QImage FileRendering(const QSize& pixels, bool wait) const;
 
     std::shared_ptr<Data> m_data;
+};
+
+/// While one lives, the pictures drawn on its thread are decoded before Draw() returns, at the size drawn:
+/// exports and printing show every picture.
+class WaitForPictures
+{
+public:
+    WaitForPictures();
+    ~WaitForPictures();
+    WaitForPictures(const WaitForPictures&) = delete;
+    WaitForPictures& operator=(const WaitForPictures&) = delete;
 };
 
 /// Decodes a raster picture, shrunk to fit the size when one is given and it is larger. Null for a picture
@@ -47,6 +70,11 @@ private:
 /// AddXmlData().
 QImage ReadImage(QIODevice& device, const QSize& fit = {});
 QImage ReadImage(const QString& path, const QSize& fit = {});
+/// Whether the file holds a picture that decodes within kMaxPictureMegabytes, at least at a smaller size. It
+/// decodes a small rendering to be sure.
+bool CanDecodePicture(const QString& path);
+/// What the user is told of a picture that does not decode.
+QString CannotDecodeMessage();
 
 /// The icon of a resource picture, sharp on every screen.
 QIcon PictureIcon(const QString& resource);

@@ -4,6 +4,7 @@
 
 #include "base/Lang.h"
 #include "base/Picture.h"
+#include "base/PictureStore.h"
 #include "base/Theme.h"
 #include "model/Caption.h"
 #include "widgets/Prompts.h"
@@ -38,6 +39,7 @@ MainView::MainView(MainDoc& doc, const CustomizeLibrary& library, QScrollArea& a
     connect(area.verticalScrollBar(), &QScrollBar::valueChanged, this, &MainView::slot_vertScrollBar);
     for (const QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()})
         connect(bar, &QScrollBar::sliderReleased, this, &MainView::RepaintAll);
+    connect(&PictureStore::Instance(), &PictureStore::signal_Ready, this, &MainView::RepaintAll);
 }
 
 MainView::~MainView()

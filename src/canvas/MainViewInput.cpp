@@ -1,6 +1,7 @@
 // What the canvas does with the mouse, the keys, drops and its caption editor.
 
 #include "base/Folders.h"
+#include "base/Picture.h"
 #include "canvas/LineEditWidget.h"
 #include "canvas/MainView.h"
 #include "canvas/Span.h"
@@ -159,6 +160,10 @@ void MainView::slot_AddObject(const QString& name)
 
 void MainView::AddImageFile(const QString& file, std::optional<QPointF> pixel)
 {
+    if (QFileInfo::exists(file) && !CanDecodePicture(file)) {
+        ShowMessage(this, QMessageBox::Warning, CannotDecodeMessage());
+        return;
+    }
     const Result<QString> copy = QFileInfo::exists(file) ? CopyIntoWorkFolder(file) : QString();
     if (!Succeeded(this, copy))
         return;

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Globals.h"
 #include "base/Identity.h"
+#include "base/Picture.h"
 #include "dialogs/SearchField.h"
 #include "dialogs/web/OpenClipArtFrame.h"
 #include "widgets/PopupPlacement.h"
@@ -101,8 +102,19 @@ void ImageDlg::slot_ChangeSource(int index)
     m_sizeButton->setVisible(WebSource(index) == WebSource::ClipArt);
 }
 
+void ImageDlg::FileChosen()
+{
+    m_decodable = ShowPreview(kViewSize);
+    if (!m_decodable)
+        ShowMessage(this, QMessageBox::Warning, CannotDecodeMessage());
+}
+
 void ImageDlg::accept()
 {
+    if (CurrentPage() == FolderPage && !m_decodable) {
+        ShowMessage(this, QMessageBox::Warning, CannotDecodeMessage());
+        return;
+    }
     const QModelIndex result = m_results->selectionModel()->selectedIndexes().value(0);
     if (CurrentPage() != SearchPage || !result.isValid() || Download(result.row()))
         PictureDlg::accept();
@@ -118,8 +130,11 @@ bool ImageDlg::Download(int row)
     if (!picture)
         return false;
     if (!*picture) {
-        ShowMessage(this, QMessageBox::Warning,
-                    Lang::Get(Lang::Image, "Download failed: %1.").arg(picture->Error()));
+        // The reason may be a sentence of its own, which the message already ends.
+        QString reason = picture->Error();
+        if (reason.endsWith('.') || reason.endsWith(u'\u3002'))
+            reason.chop(1);
+        ShowMessage(this, QMessageBox::Warning, Lang::Get(Lang::Image, "Download failed: %1.").arg(reason));
         return false;
     }
     const QFileInfo file(g_UnzipDir + PictureFileName(source, url));

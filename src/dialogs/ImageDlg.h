@@ -32,7 +32,7 @@ private:
     void slot_SearchFinish(bool finished);
     void slot_ChangeSource(int index);
 
-    void FileChosen() override { ShowPreview(kViewSize); }
+    void FileChosen() override;
     QBoxLayout* MakeWebRow();
     /// True when Path() has become the row's picture.
     bool Download(int row);
@@ -43,6 +43,8 @@ private:
     HttpImageModel m_model;
     HttpImageThread m_search;
     int m_clipArtSize = 800;
+    /// Whether the file chosen on the first page shows.
+    bool m_decodable = true;
 
     QComboBox* m_source;
     QPushButton* m_sizeButton;

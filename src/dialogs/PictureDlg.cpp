@@ -91,13 +91,14 @@ int PictureDlg::CurrentPage() const
     return m_pageList->currentRow();
 }
 
-void PictureDlg::ShowPreview(const QSize& size)
+bool PictureDlg::ShowPreview(const QSize& size)
 {
     const Picture picture(m_path);
     const QSize pixels = picture.Size().scaled(size * devicePixelRatio(), Qt::KeepAspectRatio);
     QPixmap pixmap = QPixmap::fromImage(picture.Render(pixels.expandedTo({1, 1})));
     pixmap.setDevicePixelRatio(devicePixelRatio());
     m_preview->setPixmap(pixmap);
+    return !pixmap.isNull();
 }
 
 void PictureDlg::slot_FilePath()

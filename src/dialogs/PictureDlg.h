@@ -46,8 +46,9 @@ protected:
     QBoxLayout& BottomRow() const { return *m_bottomRow; }
 
     void SetPath(const QString& path) { m_path = path; }
-    /// Shows the file at Path() as large as fits the size; nothing if it is no picture.
-    void ShowPreview(const QSize& size);
+    /// Shows the file at Path() as large as fits the size; nothing, and false, if it is no picture that
+    /// decodes.
+    bool ShowPreview(const QSize& size);
     /// Path() has become a file that the user browsed for.
     virtual void FileChosen() = 0;
 

@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Lang.h"
+#include "base/Picture.h"
 #include "export/Resolution.h"
 #include "export/Svg.h"
 #include "model/PagePainter.h"
@@ -58,6 +59,7 @@ Result<QImage> RenderImage(const ObjectList& objects, const QRectF& area)
         return Status::Failure(Lang::Get(Lang::MessageBox, "The picture is too large."));
     image.fill(Qt::white);
     SetDpi(image, CaptionDpi());
+    const WaitForPictures decoded;
     QPainter painter(&image);
     painter.translate(-area.topLeft());
     RenderObjects(painter, objects);

@@ -1,6 +1,7 @@
 #include "export/Svg.h"
 
 #include "base/Identity.h"
+#include "base/Picture.h"
 #include "export/Resolution.h"
 #include "model/Caption.h"
 #include "model/PagePainter.h"
@@ -205,6 +206,7 @@ QByteArray RenderSvg(const ObjectList& objects, const QRectF& area, const QStrin
     generator.setTitle("?");
     generator.setDescription(QString("Generated with %1").arg(AppTitle()));
 
+    const WaitForPictures decoded;
     ClippingDevice device(generator);
     QPainter painter(&device);
     painter.translate(-area.topLeft());

@@ -14,6 +14,7 @@ namespace {
 QImage Preview(const MainPage& page)
 {
     QImage card = Picture(kBlankCard).Render(kCardSize);
+    const WaitForPictures decoded;
     QPainter painter(&card);
     RenderFitted(painter, kCardPageBox, page);
     return card;

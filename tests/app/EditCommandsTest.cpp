@@ -146,6 +146,18 @@ TEST_F(Editing, ThePicturePastedTwiceIsStoredOnce)
     }
 }
 
+TEST_F(Editing, APictureTooLargeToShowIsNotPasted)
+{
+    QImage large(9000, 9000, QImage::Format_Mono);
+    large.fill(0);
+    QGuiApplication::clipboard()->setImage(large);
+    user.Press(QMessageBox::Ok);
+    Press("Ctrl+V");
+    EXPECT_EQ(user.messages, QStringList{"The picture is damaged or too large.\n"});
+    EXPECT_TRUE(Objects().empty());
+    EXPECT_EQ(QDir(g_WorkDir).entryList(QDir::Files), QStringList());
+}
+
 TEST_F(Editing, KeysSelectArrangeAndUndo)
 {
     for (const char* caption : {"A", "B", "C"})

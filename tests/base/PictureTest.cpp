@@ -1,5 +1,7 @@
 #include "base/Picture.h"
 
+#include "base/Limits.h"
+#include "base/PictureStore.h"
 #include "support/Support.h"
 
 namespace kanvix::test {
@@ -53,6 +55,130 @@ TEST(Picture, FilesLoadByContentAndTurnGrey)
     const Picture orange(MakeFile("mono.png", MonoPngBytes(QColor(255, 165, 0), {300, 200})));
     EXPECT_EQ(orange.Render({30, 20}).pixel(1, 1), qRgb(255, 165, 0));
     EXPECT_TRUE(Picture(MakeFile("broken.svg", "no picture")).IsNull());
+}
+
+TEST(Picture, AFileIsDecodedOffTheThreadAtTheSizeItIsDrawn)
+{
+    PictureStore& store = PictureStore::Instance();
+    const struct
+    {
+        const char* name;
+        QByteArray file;
+        QSizeF target;
+        qreal zoom;
+        QSize rendering;
+        int bytesPerPixel;
+        QRgb colour;
+    } rows[] = {
+        {"a large picture drawn small",
+         RgbPngBytes(Qt::red, {1200, 600}),
+         {120, 60},
+         1,
+         {120, 60},
+         4,
+         qRgb(255, 0, 0)},
+        {"the same, zoomed in",
+         RgbPngBytes(Qt::red, {1200, 600}),
+         {120, 60},
+         2,
+         {240, 120},
+         4,
+         qRgb(255, 0, 0)},
+        {"a small picture drawn large",
+         RgbPngBytes(Qt::blue, {40, 20}),
+         {400, 200},
+         1,
+         {40, 20},
+         4,
+         qRgb(0, 0, 255)},
+        {"a grey 48-megapixel photo",
+         JpegBytes(Qt::gray, {8000, 6000}),
+         {400, 300},
+         1,
+         {400, 300},
+         1,
+         qRgb(160, 160, 160)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Picture picture(MakeFile("picture", row.file));
+        ASSERT_FALSE(picture.IsNull());
+        const qint64 held = store.HeldBytes();
+        store.TakePeakDecodingBytes();
+        QImage device(800, 800, QImage::Format_RGB32);
+        device.fill(Qt::white);
+        QPainter painter(&device);
+        painter.scale(row.zoom, row.zoom);
+        EXPECT_FALSE(picture.Draw(painter, QRectF({}, row.target))) << "not yet decoded";
+        EXPECT_EQ(device.pixel(10, 10), qRgb(255, 255, 255));
+        ASSERT_TRUE(PicturesArrive());
+        EXPECT_EQ(store.HeldBytes() - held,
+                  qint64(row.rendering.width()) * row.rendering.height() * row.bytesPerPixel);
+        // Whole, the photo would take 192 MB.
+        EXPECT_LT(store.TakePeakDecodingBytes(), 16 << 20);
+        EXPECT_TRUE(picture.Draw(painter, QRectF({}, row.target)));
+        EXPECT_LE(std::abs(qRed(device.pixel(10, 10)) - qRed(row.colour)), 2);
+        EXPECT_LE(std::abs(qBlue(device.pixel(10, 10)) - qBlue(row.colour)), 2);
+    }
+}
+
+TEST(Picture, TheRenderingsOfManyLargePicturesStayWithinTheirBudget)
+{
+    PictureStore& store = PictureStore::Instance();
+    const qint64 budget = qint64(kMaxRenderedPictureMegabytes) << 20;
+    const QByteArray file = RgbPngBytes(Qt::red, {2048, 2048});
+    QList<Picture> pictures;
+    for (int i = 0; i < 20; ++i) {
+        pictures += Picture(MakeFile(QString("p%1.png").arg(i), file));
+        EXPECT_EQ(pictures.last().Render({2048, 2048}).pixel(7, 7), qRgb(255, 0, 0));
+        EXPECT_LE(store.HeldBytes(), budget);
+    }
+    EXPECT_GT(store.HeldBytes(), budget / 2);
+    // The least recently drawn made room, and decode again.
+    EXPECT_EQ(pictures.first().Render({2048, 2048}).pixel(7, 7), qRgb(255, 0, 0));
+    pictures.clear();
+    EXPECT_EQ(store.HeldBytes(), 0) << "the renderings go with their pictures";
+}
+
+TEST(Picture, OneThatFailsToDecodeTurnsNullAndSaysSo)
+{
+    const QString path = MakeFile("cut.png", RgbPngBytes(Qt::red, {500, 500}).first(60));
+    const Picture picture(path);
+    EXPECT_FALSE(picture.IsNull()) << "its header is sound";
+    QStringList ready;
+    const QMetaObject::Connection told = QObject::connect(
+        &PictureStore::Instance(), &PictureStore::signal_Ready, [&](const QString& file) { ready += file; });
+    QImage device(100, 100, QImage::Format_RGB32);
+    QPainter painter(&device);
+    EXPECT_FALSE(picture.Draw(painter, QRectF(0, 0, 50, 50)));
+    ASSERT_TRUE(PicturesArrive());
+    EXPECT_EQ(ready, QStringList{path});
+    EXPECT_TRUE(picture.IsNull());
+    EXPECT_FALSE(CanDecodePicture(path));
+    QObject::disconnect(told);
+}
+
+TEST(Picture, DecodesWithinTheBoundAtSomeSizeOrNotAtAll)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray file;
+        bool decodes;
+    } rows[] = {
+        {"144 MB decoded", RgbPngBytes(Qt::red, {6000, 6000}), true},
+        {"324 MB decoded", MonoPngBytes(Qt::red, {9000, 9000}), false},
+        {"a photo of 48 megapixels", JpegBytes(Qt::gray, {8000, 6000}), true},
+        {"a photo of 432 MB whole, which decodes at a smaller size", JpegBytes(Qt::gray, {12000, 9000}),
+         true},
+        {"no picture", "no picture", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = MakeFile("picture", row.file);
+        EXPECT_EQ(CanDecodePicture(path), row.decodes);
+        EXPECT_EQ(Picture(path).IsNull(), !row.decodes);
+    }
 }
 
 } // namespace kanvix::test

@@ -311,6 +311,53 @@ TEST_F(View, TakesPicturesAndPackages)
     EXPECT_EQ(Objects().size(), 2u);
 }
 
+TEST_F(View, RefusesADroppedPictureThatCannotBeDecoded)
+{
+    for (const QString& file :
+         {MakeFile("large.png", MonoPngBytes(Qt::red, {9000, 9000})), MakeFile("cut.png", "no picture")}) {
+        ModalUser user;
+        user.Press(QMessageBox::Ok);
+        DropFiles({file});
+        EXPECT_EQ(user.messages, QStringList{"The picture is damaged or too large.\n"}) << qPrintable(file);
+    }
+    EXPECT_TRUE(Objects().empty());
+    EXPECT_EQ(QDir(g_WorkDir).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(View, PaintsAtOnceAndShowsEachPictureWhenItArrives)
+{
+    const QByteArray photo = RgbPngBytes(Qt::red, {3000, 2000});
+    for (int i = 0; i < 4; ++i) {
+        const ObjectPtr object = Add({10.0 + 160 * i, 10, 150, 100}, KindId::Image);
+        dynamic_cast<A_Image&>(*object).imageFile = MakeFile(QString("photo%1.png").arg(i), photo);
+        dynamic_cast<A_Image&>(*object).LoadPicture();
+    }
+    const auto redPixels = [&] {
+        const QImage look = view.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < look.height(); y += 4) {
+            for (int x = 0; x < look.width(); x += 4)
+                count += look.pixel(x, y) == qRgb(255, 0, 0);
+        }
+        return count;
+    };
+    struct PaintCounter : QObject
+    {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+        int paints = 0;
+    } counter;
+    EXPECT_EQ(redPixels(), 0) << "none is decoded yet";
+    view.installEventFilter(&counter);
+    ASSERT_TRUE(PicturesArrive());
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, 0) << "the view paints again by itself";
+    EXPECT_GT(redPixels(), 4 * 30 * 20);
+}
+
 TEST_F(View, ContextMenuReachesCoveredAndLockedElements)
 {
     QAction cut("Cut"), paste("Paste"), selectAll("All"), group("Group"), lock("Lock"), back("Back"),

@@ -109,10 +109,9 @@ struct ImpatientWebSearch : WebSearch
 TEST(ImageDialog, BrowsingTakesAndPreviewsAFile)
 {
     const QString wide = MakeFile("pictures/wide.png", PngBytes(Qt::red, {100, 50}));
-    const QString broken = MakeFile("broken.png", "no picture");
     ImageDlg dialog(nullptr);
     ModalUser user;
-    user.ChooseFile(wide).Expect<QFileDialog>(&QDialog::reject).ChooseFile(broken);
+    user.ChooseFile(wide).Expect<QFileDialog>(&QDialog::reject);
     for (int i = 0; i < 2; ++i) {
         ButtonOf(dialog, "Browse...").click();
         EXPECT_EQ(dialog.Path(), wide);
@@ -120,9 +119,38 @@ TEST(ImageDialog, BrowsingTakesAndPreviewsAFile)
         EXPECT_EQ(PreviewOf(dialog).size(), QSize(600, 300));
         EXPECT_EQ(g_LastDir, TempPath("pictures"));
     }
-    ButtonOf(dialog, "Browse...").click();
-    EXPECT_EQ(dialog.Path(), broken);
-    EXPECT_TRUE(PreviewOf(dialog).isNull());
+}
+
+TEST(ImageDialog, APictureThatCannotBeDecodedIsRefusedWithAMessage)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray file;
+        QSize preview;
+    } rows[] = {
+        {"144 MB once decoded", RgbPngBytes(Qt::red, {6000, 6000}), {400, 400}},
+        {"324 MB once decoded", MonoPngBytes(Qt::red, {9000, 9000}), {0, 0}},
+        {"damaged", "no picture", {0, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = MakeFile("picture.png", row.file);
+        ImageDlg dialog(nullptr);
+        dialog.show();
+        ModalUser user;
+        user.ChooseFile(path);
+        if (row.preview.isNull())
+            user.Press(QMessageBox::Ok).Press(QMessageBox::Ok);
+        ButtonOf(dialog, "Browse...").click();
+        EXPECT_EQ(PreviewOf(dialog).size(), row.preview);
+        ButtonOf(dialog, "OK").click();
+        EXPECT_EQ(dialog.result(), row.preview.isNull() ? QDialog::Rejected : QDialog::Accepted);
+        EXPECT_EQ(dialog.isVisible(), row.preview.isNull());
+        EXPECT_EQ(user.messages, row.preview.isNull()
+                                     ? QStringList(2, "The picture is damaged or too large.\n")
+                                     : QStringList());
+    }
 }
 
 TEST(ImageDialog, OkWithNothingChosenAcceptsAndDesktopRejects)
@@ -252,6 +280,8 @@ TEST_F(WebSearch, AFailedDownloadIsReportedAndLeavesTheDialogOpen)
     EXPECT_EQ(FailureOfOk(), "Download failed: HTTP status 503.");
     server.Serve("/a.png", {"no picture"});
     EXPECT_TRUE(FailureOfOk().startsWith("Download failed: "));
+    server.Serve("/a.png", {MonoPngBytes(Qt::black, {9000, 9000})});
+    EXPECT_EQ(FailureOfOk(), "Download failed: The picture is damaged or too large.");
     ServePictures({"/a.png"});
     QDir(g_UnzipDir).removeRecursively();
     EXPECT_TRUE(FailureOfOk().contains("Cannot write file openclipart.png:\n"));

@@ -45,6 +45,33 @@ TEST(Image, ShowsThePlaceholderForAPictureThatCannotBeDecoded)
     }
 }
 
+TEST(Image, ShowsAnEmptyFrameWhileItsPictureIsDecoded)
+{
+    const auto image = Showing<Image>(KindId::Image, "red.png", RgbPngBytes(Qt::red, {3000, 2000}));
+    image->SetRect({0, 0, 308, 208});
+    const auto missing = Showing<Image>(KindId::Image, "broken.png", "no picture");
+    missing->SetRect(image->Rect());
+    QImage pending(320, 220, QImage::Format_RGB32);
+    pending.fill(Qt::white);
+    QPainter painter(&pending);
+    RenderObjects(painter, {image});
+    painter.end();
+    const auto darkPixels = [](const QImage& look) {
+        int count = 0;
+        for (int y = 0; y < look.height(); ++y) {
+            for (int x = 0; x < look.width(); ++x)
+                count += qGray(look.pixel(x, y)) < 200;
+        }
+        return count;
+    };
+    const int crossed = darkPixels(Rendered({missing}, pending.size()));
+    EXPECT_GT(darkPixels(pending), 2 * (308 + 208) - 8) << "the frame";
+    EXPECT_LT(darkPixels(pending), crossed - 2 * 300) << "without the cross";
+    EXPECT_EQ(pending.pixelColor(154, 104), Qt::white);
+    ASSERT_TRUE(PicturesArrive());
+    EXPECT_EQ(Rendered({image}).pixelColor(154, 104), Qt::red);
+}
+
 TEST(CoverFlow, HasThePictureOnItsFrontCoverAboveTheScrollbar)
 {
     const auto flow = Showing<CoverFlow>(KindId::CoverFlow, "red.png", PngBytes(Qt::red));

@@ -36,6 +36,17 @@ TEST(ImageExport, CropsToTheElementsAndAMargin)
     }
 }
 
+TEST(ImageExport, HoldsPicturesThatHaveNotBeenDecodedYet)
+{
+    const ObjectPtr object = CreateObject(KindId::Image, {0, 0});
+    auto& image = dynamic_cast<A_Image&>(*object);
+    image.imageFile = MakeFile("photo.png", RgbPngBytes(Qt::red, {3000, 2000}));
+    image.LoadPicture();
+    object->SetRect({0, 0, 300, 200});
+    const QImage exported = *ImageExport::RenderImage({object}, ImageExport::ContentRect({object}));
+    EXPECT_EQ(exported.pixelColor(exported.rect().center()), Qt::red);
+}
+
 TEST(ImageExport, FormatFollowsTheFilterWhichIsRemembered)
 {
     MainDoc doc;

@@ -91,6 +91,7 @@ TEST(Icon, IsFittedIntoItsSquareAndTurned)
     A_Icon icon;
     icon.iconFile = MakeFile("wide.png", PngBytes(Qt::black, {100, 50}));
     icon.MakeIconImage();
+    const WaitForPictures decoded;
     for (const int turns : {0, 1}) {
         icon.iconRotate = turns;
         QImage image(16, 16, QImage::Format_RGB32);

@@ -7,6 +7,7 @@
 #include "base/SafeXml.h"
 #include "base/Zip.h"
 #include "elements/graphics/Image.h"
+#include "model/PagePainter.h"
 #include "storage/CustomizeLibrary.h"
 #include "storage/Package.h"
 #include "storage/Templates.h"
@@ -239,10 +240,14 @@ QByteArray Png(quint32 width, quint32 height)
     return png + QByteArray(64, '\0');
 }
 
-QByteArray ImagePage(const QByteArray& picture)
+QByteArray ImagePage(const QByteArrayList& pictures)
 {
-    return "<kanvix><objects><object objectID='" + QByteArray::number(int(KindId::Image))
-           + "'><properties image='" + picture + "'/></object></objects></kanvix>";
+    QByteArray objects;
+    for (const QByteArray& picture : pictures) {
+        objects += "<object objectID='" + QByteArray::number(int(KindId::Image)) + "'><properties image='"
+                   + picture + "'/></object>";
+    }
+    return "<kanvix><objects>" + objects + "</objects></kanvix>";
 }
 
 QByteArray Gzipped(const Entry& entry)
@@ -298,7 +303,7 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
     const auto withPicture = [&](const QByteArray& name, const QByteArray& picture) {
         return [&, name, picture] {
             MakeFile("hostile.kanvix", Zipped({Small("manifest.xml", manifest),
-                                               Small("page0.xml", ImagePage(name)), Small(name, picture)}));
+                                               Small("page0.xml", ImagePage({name})), Small(name, picture)}));
         };
     };
     // It counts as a missing picture, whose name the element keeps.
@@ -308,6 +313,19 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
         EXPECT_TRUE(image.ImagePicture().IsNull());
     };
     const Entry largePage = Blanks("page0.xml", kMaxEntryBytes + (1 << 20));
+    // Forty pictures of 124 MiB each once decoded, in a package of a few kilobytes.
+    const auto fortyLargePictures = [] {
+        const QByteArray photo = RgbPngBytes(Qt::red, {5700, 5700});
+        QByteArrayList names;
+        QList<Entry> entries;
+        for (int i = 0; i < 40; ++i) {
+            names += "photo" + QByteArray::number(i) + ".png";
+            entries += Small(names.last(), photo);
+        }
+        entries.prepend(Small("page0.xml", ImagePage(names)));
+        entries.prepend(Small("manifest.xml", "<manifest><file/></manifest>"));
+        MakeFile("hostile.kanvix", Zipped(entries));
+    };
     const qsizetype pages = kMaxEntryBytes / 7 - 100'000; // As many as fit into one entry as "<file/>".
 
     const struct
@@ -408,6 +426,23 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          true,
          {},
          missingPicture},
+        {"forty pictures that are large once decoded",
+         fortyLargePictures,
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         [](const MainDoc& doc) {
+             ASSERT_EQ(doc.CurrentObjects().size(), 40u);
+             const auto& image = dynamic_cast<const Image&>(*doc.CurrentObjects().back());
+             EXPECT_EQ(image.ImagePicture().Size(), QSize(5700, 5700));
+             // Painted at once: the pictures are decoded meanwhile, and show when they are ready.
+             QElapsedTimer timer;
+             timer.start();
+             QImage view(1920, 1080, QImage::Format_RGB32);
+             QPainter painter(&view);
+             RenderPage(painter, doc.CurrentPage());
+             EXPECT_LT(timer.elapsed(), kHangMs);
+         }},
         {"a manifest that names millions of pages",
          [&] {
              MakeFile("hostile.kanvix",

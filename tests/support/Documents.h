@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Picture.h"
 #include "model/DocView.h"
 #include "model/MainDoc.h"
 #include "model/PageFile.h"
@@ -31,9 +32,10 @@ inline GroupPtr GroupOf(const ObjectList& members)
     return group;
 }
 
-/// The top-left part of a white page with the elements on it.
+/// The top-left part of a white page with the elements on it, their pictures decoded as an export has them.
 inline QImage Rendered(const ObjectList& objects, const QSize& size = {640, 640})
 {
+    const WaitForPictures decoded;
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -2,12 +2,19 @@
 
 #include "base/Files.h"
 #include "base/Globals.h"
+#include "base/PictureStore.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImageWriter>
 #include <QPaintEngine>
 #include <QProcess>
+#include <QThread>
+#include <QtEndian>
 
 #include <sys/resource.h>
+#include <zlib.h>
 
 #include <csignal>
 
@@ -121,6 +128,71 @@ QByteArray MonoPngBytes(const QColor& color, const QSize& size)
     QBuffer buffer;
     image.save(&buffer, "PNG");
     return buffer.data();
+}
+
+QByteArray RgbPngBytes(const QColor& color, const QSize& size)
+{
+    const auto bigEndian = [](quint32 value) {
+        const quint32 stored = qToBigEndian(value);
+        return QByteArray(reinterpret_cast<const char*>(&stored), 4);
+    };
+    QByteArray png("\x89PNG\r\n\x1a\n");
+    const auto chunk = [&](const QByteArray& type, const QByteArray& data) {
+        const QByteArray typed = type + data;
+        png +=
+            bigEndian(quint32(data.size())) + typed
+            + bigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size()))));
+    };
+    chunk("IHDR", bigEndian(size.width()) + bigEndian(size.height()) + QByteArray("\x08\x02\0\0\0", 5));
+
+    QByteArray row(1 + 3 * qsizetype(size.width()), '\0');
+    for (int x = 0; x < size.width(); ++x) {
+        row[1 + 3 * x] = char(color.red());
+        row[2 + 3 * x] = char(color.green());
+        row[3 + 3 * x] = char(color.blue());
+    }
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    QByteArray deflated;
+    char buffer[64 * 1024];
+    for (int y = 0; y <= size.height(); ++y) {
+        stream.next_in = reinterpret_cast<Bytef*>(row.data());
+        stream.avail_in = y < size.height() ? uInt(row.size()) : 0;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, y < size.height() ? Z_NO_FLUSH : Z_FINISH);
+            deflated.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    chunk("IDAT", deflated);
+    chunk("IEND", {});
+    return png;
+}
+
+QByteArray JpegBytes(const QColor& color, const QSize& size)
+{
+    QImage image(size, QImage::Format_Grayscale8);
+    image.fill(color);
+    QBuffer buffer;
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(10);
+    writer.write(image);
+    return buffer.data();
+}
+
+bool PicturesArrive()
+{
+    constexpr qint64 kHangMs = 5000;
+    QElapsedTimer timer;
+    timer.start();
+    while (PictureStore::Instance().IsBusy() && timer.elapsed() < kHangMs) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    QCoreApplication::processEvents();
+    return !PictureStore::Instance().IsBusy();
 }
 
 bool RunProgram(const QString& program, const QStringList& arguments, const QString& folder,

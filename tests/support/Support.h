@@ -30,6 +30,15 @@ QByteArray ContentOf(const QString& path);
 QByteArray PngBytes(const QColor& color, const QSize& size = {8, 8});
 /// A picture of one bit a pixel, and so of two colours, as programs save a plain picture.
 QByteArray MonoPngBytes(const QColor& color, const QSize& size);
+/// A picture of three bytes a pixel, of one colour, made row by row: it may be far larger once decoded than
+/// the test could hold twice, while the file stays small.
+QByteArray RgbPngBytes(const QColor& color, const QSize& size);
+/// A photo of one colour, saved at a low quality to stay small.
+QByteArray JpegBytes(const QColor& color, const QSize& size);
+
+/// Waits until every picture asked for has been decoded, and its news delivered; false when that takes longer
+/// than a hang would.
+bool PicturesArrive();
 
 /// Runs a program to its end; true when it exits with 0.
 bool RunProgram(const QString& program, const QStringList& arguments, const QString& folder = {},

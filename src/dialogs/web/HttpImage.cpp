@@ -58,7 +58,7 @@ Result<QImage> HttpImage::Decode(const Result<QByteArray>& data)
     // A format that Qt knows, but a picture that it would not decode.
     buffer.seek(0);
     QImageReader reader(&buffer);
-    return Status::Failure(reader.canRead() ? "The picture is damaged or too large." : reader.errorString());
+    return Status::Failure(reader.canRead() ? CannotDecodeMessage() : reader.errorString());
 }
 
 } // namespace kanvix

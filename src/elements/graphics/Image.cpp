@@ -41,9 +41,10 @@ void Image::Draw(QPainter& painter, const QRectF& r) const
 {
     painter.setBrush(Qt::NoBrush);
     if (ImagePicture().IsNull()) {
-        DrawPlaceholder(painter, r);
+        DrawPlaceholder(painter, r, true);
+    } else if (!ImagePicture().Draw(painter, Grown(r, -kInset))) {
+        DrawPlaceholder(painter, r, false);
     } else {
-        ImagePicture().Draw(painter, Grown(r, -kInset));
         painter.setPen(ObjectPen());
         if (border)
             painter.drawRect(r);
@@ -52,15 +53,18 @@ void Image::Draw(QPainter& painter, const QRectF& r) const
     PaintLinkMarker(painter, *this, r);
 }
 
-void Image::DrawPlaceholder(QPainter& painter, const QRectF& r) const
+// A picture that cannot be shown is crossed out; one that is still being decoded is not missing.
+void Image::DrawPlaceholder(QPainter& painter, const QRectF& r, bool crossed) const
 {
-    const QRectF crossed = border ? Grown(r, -kInset) : r;
+    const QRectF inner = border ? Grown(r, -kInset) : r;
     painter.fillRect(r, Qt::white);
     painter.setPen(ObjectPen(Qt::darkGray));
-    painter.drawLine(crossed.topLeft(), crossed.bottomRight());
-    painter.drawLine(crossed.topRight(), crossed.bottomLeft());
+    if (crossed) {
+        painter.drawLine(inner.topLeft(), inner.bottomRight());
+        painter.drawLine(inner.topRight(), inner.bottomLeft());
+    }
     if (border)
-        painter.drawRect(crossed);
+        painter.drawRect(inner);
     painter.drawRect(r);
 }
 

@@ -4,7 +4,8 @@
 
 namespace kanvix {
 
-/// A picture file stretched over the element, or a crossed box in its place, under an optional label.
+/// A picture file stretched over the element, or a crossed box in its place, under an optional label. While
+/// the picture is being decoded the box is empty.
 class Image final : public Element<Image, Object, Border, WholeLink, A_Image>
 {
 public:
@@ -17,7 +18,7 @@ private:
     void Properties(Attributes& attributes) override;
     void Draw(QPainter& painter, const QRectF& r) const override;
 
-    void DrawPlaceholder(QPainter& painter, const QRectF& r) const;
+    void DrawPlaceholder(QPainter& painter, const QRectF& r, bool crossed) const;
 };
 
 } // namespace kanvix

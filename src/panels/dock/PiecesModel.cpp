@@ -1,6 +1,9 @@
 #include "panels/dock/PiecesModel.h"
 
+#include "base/PictureStore.h"
 #include "model/MainDoc.h"
+#include "model/Mixins.h"
+#include "model/ObjectGroup.h"
 #include "panels/dock/DockPictures.h"
 
 #include <QGuiApplication>
@@ -14,12 +17,14 @@ void PiecesModel::Start()
     Stop();
     connect(&m_doc, &MainDoc::signal_PagesChanged, this, &PiecesModel::FollowPages);
     connect(&m_doc, &MainDoc::signal_UpdateUndoRedo, this, &PiecesModel::RenderCurrentAgain);
+    connect(&PictureStore::Instance(), &PictureStore::signal_Ready, this, &PiecesModel::RenderShowingAgain);
     FollowPages();
 }
 
 void PiecesModel::Stop()
 {
     m_doc.disconnect(this);
+    PictureStore::Instance().disconnect(this);
     m_pageIds.clear();
     Clear();
 }
@@ -59,6 +64,23 @@ void PiecesModel::RenderCurrentAgain()
 {
     if (const int row = int(m_pageIds.indexOf(m_doc.CurrentPage().pageId)); row >= 0)
         SetRow(row, {Cards()[row].title, Cards()[row].picture});
+}
+
+void PiecesModel::RenderShowingAgain(const QString& picture)
+{
+    const auto shows = [&](const MainPage& page) {
+        bool found = false;
+        ForEachObject(page.objects, [&](Object& object) {
+            const auto* image = dynamic_cast<const A_Image*>(&object);
+            const auto* icon = dynamic_cast<const A_Icon*>(&object);
+            found = found || (image && image->imageFile == picture) || (icon && icon->iconFile == picture);
+        });
+        return found;
+    };
+    for (int row = 0; row < m_pageIds.size(); ++row) {
+        if (const MainPage* page = m_doc.PageById(m_pageIds[row]); page && shows(*page))
+            SetRow(row, {Cards()[row].title, Cards()[row].picture});
+    }
 }
 
 } // namespace kanvix

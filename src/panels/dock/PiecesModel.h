@@ -27,6 +27,8 @@ private:
     QPixmap LoadPicture(int row) const override;
     void FollowPages();
     void RenderCurrentAgain();
+    /// The cards of the pages that show the picture of the file, which has just been decoded.
+    void RenderShowingAgain(const QString& picture);
 
     const MainDoc& m_doc;
     /// The page of each row.

@@ -1,0 +1,210 @@
+#include "base/PictureStore.h"
+
+#include "base/Limits.h"
+
+#include <QCoreApplication>
+
+namespace kanvix {
+namespace {
+
+// Decodes of small pictures overlap; the bound on bytes keeps large ones apart.
+constexpr int kDecodeThreads = 3;
+constexpr qint64 kRenderedBytes = qint64(kMaxRenderedPictureMegabytes) << 20;
+constexpr qint64 kDecodingBytes = qint64(kMaxDecodingMegabytes) << 20;
+
+bool Covers(const QSize& size, const QSize& wanted)
+{
+    return size.width() >= wanted.width() && size.height() >= wanted.height();
+}
+
+} // namespace
+
+PictureStore::PictureStore()
+{
+    m_pool.setMaxThreadCount(kDecodeThreads);
+    // The first picture may be drawn on another thread, but the signal belongs to the GUI thread.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        moveToThread(application->thread());
+}
+
+PictureStore::~PictureStore()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_queue.clear();
+    }
+    m_pool.waitForDone();
+}
+
+PictureStore& PictureStore::Instance()
+{
+    static PictureStore store;
+    return store;
+}
+
+QImage PictureStore::Find(quint64 picture, const QSize& pixels)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_index.find(KeyOf(picture, pixels));
+    if (found == m_index.end())
+        return {};
+    m_held.splice(m_held.begin(), m_held, found->second);
+    return found->second->image;
+}
+
+QImage PictureStore::Largest(quint64 picture)
+{
+    const std::lock_guard lock(m_mutex);
+    QImage largest;
+    for (auto it = m_index.lower_bound({picture, {0, 0}}); it != m_index.end() && it->first.first == picture;
+         ++it) {
+        const QSize size = it->second->image.size();
+        if (largest.isNull()
+            || qint64(size.width()) * size.height() > qint64(largest.width()) * largest.height())
+            largest = it->second->image;
+    }
+    return largest;
+}
+
+void PictureStore::Keep(quint64 picture, const QImage& rendering)
+{
+    const std::lock_guard lock(m_mutex);
+    KeepLocked(picture, rendering);
+}
+
+void PictureStore::KeepLocked(quint64 picture, const QImage& rendering)
+{
+    const Key key = KeyOf(picture, rendering.size());
+    if (const auto found = m_index.find(key); found != m_index.end()) {
+        m_heldBytes -= found->second->image.sizeInBytes();
+        m_held.erase(found->second);
+        m_index.erase(found);
+    }
+    m_held.push_front({picture, rendering});
+    m_index.emplace(key, m_held.begin());
+    m_heldBytes += rendering.sizeInBytes();
+    while (m_heldBytes > kRenderedBytes && m_held.size() > 1) {
+        const Held& last = m_held.back();
+        m_heldBytes -= last.image.sizeInBytes();
+        m_index.erase(KeyOf(last.picture, last.image.size()));
+        m_held.pop_back();
+    }
+}
+
+void PictureStore::Forget(quint64 picture)
+{
+    const std::lock_guard lock(m_mutex);
+    auto it = m_index.lower_bound({picture, {0, 0}});
+    while (it != m_index.end() && it->first.first == picture) {
+        m_heldBytes -= it->second->image.sizeInBytes();
+        m_held.erase(it->second);
+        it = m_index.erase(it);
+    }
+    std::erase_if(m_queue, [picture](const Job& job) { return job.picture == picture; });
+    m_running.erase(picture);
+}
+
+void PictureStore::Request(quint64 picture, const QSize& pixels, const QString& path, const Cost& cost,
+                           Decoder decoder)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto [first, last] = m_running.equal_range(picture);
+    if (std::any_of(first, last, [&](const auto& running) { return Covers(running.second, pixels); }))
+        return;
+    // A queued decode grows to the largest size asked for, which the smaller ones are then made from.
+    for (Job& job : m_queue) {
+        if (job.picture == picture) {
+            job.pixels = job.pixels.expandedTo(pixels);
+            return;
+        }
+    }
+    m_queue.push_back({picture, pixels, path, cost, std::move(decoder)});
+    StartJobsLocked();
+}
+
+void PictureStore::StartJobsLocked()
+{
+    while (!m_queue.empty() && int(m_running.size()) < kDecodeThreads) {
+        const qint64 cost = m_queue.front().cost(m_queue.front().pixels);
+        if (m_decodingBytes > 0 && m_decodingBytes + cost > kDecodingBytes)
+            return;
+        m_decodingBytes += cost;
+        m_peakDecodingBytes = std::max(m_peakDecodingBytes, m_decodingBytes);
+        Job job = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_running.emplace(job.picture, job.pixels);
+        m_pool.start([this, job = std::move(job), cost] { Run(job, cost); });
+    }
+}
+
+void PictureStore::Run(const Job& job, qint64 cost)
+{
+    const QImage rendering = job.decoder(job.pixels);
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto [first, last] = m_running.equal_range(job.picture);
+        const auto running =
+            std::find_if(first, last, [&](const auto& entry) { return entry.second == job.pixels; });
+        // Forget() may have come meanwhile: then the picture is gone, and no one is waiting for it.
+        const bool forgotten = running == last;
+        if (!forgotten)
+            m_running.erase(running);
+        if (!forgotten && !rendering.isNull())
+            KeepLocked(job.picture, rendering);
+        ReleaseLocked(cost);
+        StartJobsLocked();
+        // Told before the store stops being busy, so that whoever waits for that finds the news queued.
+        QMetaObject::invokeMethod(
+            this, [this, path = job.path] { emit signal_Ready(path); }, Qt::QueuedConnection);
+    }
+}
+
+QImage PictureStore::DecodeNow(quint64 picture, const QSize& pixels, qint64 cost, const Decoder& decoder)
+{
+    {
+        std::unique_lock lock(m_mutex);
+        if (const auto found = m_index.find(KeyOf(picture, pixels)); found != m_index.end())
+            return found->second->image;
+        Reserve(lock, cost);
+    }
+    const QImage rendering = decoder(pixels);
+    const std::lock_guard lock(m_mutex);
+    ReleaseLocked(cost);
+    if (!rendering.isNull())
+        KeepLocked(picture, rendering);
+    StartJobsLocked();
+    return rendering;
+}
+
+void PictureStore::Reserve(std::unique_lock<std::mutex>& lock, qint64 cost)
+{
+    m_released.wait(lock, [&] { return m_decodingBytes == 0 || m_decodingBytes + cost <= kDecodingBytes; });
+    m_decodingBytes += cost;
+    m_peakDecodingBytes = std::max(m_peakDecodingBytes, m_decodingBytes);
+}
+
+void PictureStore::ReleaseLocked(qint64 cost)
+{
+    m_decodingBytes -= cost;
+    m_released.notify_all();
+}
+
+qint64 PictureStore::HeldBytes() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_heldBytes;
+}
+
+qint64 PictureStore::TakePeakDecodingBytes()
+{
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_peakDecodingBytes, m_decodingBytes);
+}
+
+bool PictureStore::IsBusy() const
+{
+    const std::lock_guard lock(m_mutex);
+    return !m_queue.empty() || !m_running.empty();
+}
+
+} // namespace kanvix

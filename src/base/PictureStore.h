@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QThreadPool>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <list>
+#include <map>
+#include <mutex>
+
+namespace kanvix {
+
+/// Holds the renderings of the pictures of files, each decoded at a size it is drawn, and decodes them off
+/// the GUI thread. All renderings together stay within kMaxRenderedPictureMegabytes, the least recently drawn
+/// going first, and the decodes that run at once within kMaxDecodingMegabytes. Thread-safe.
+class PictureStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Decodes a picture at so many pixels; null when it cannot.
+    using Decoder = std::function<QImage(const QSize& pixels)>;
+    /// The bytes that decoding at so many pixels takes at its peak.
+    using Cost = std::function<qint64(const QSize& pixels)>;
+
+    static PictureStore& Instance();
+    ~PictureStore() override;
+
+    /// The rendering of the picture at exactly so many pixels, when it is held.
+    QImage Find(quint64 picture, const QSize& pixels);
+    /// Its largest rendering held, or null.
+    QImage Largest(quint64 picture);
+    void Keep(quint64 picture, const QImage& rendering);
+    /// Drops whatever is held or queued for the picture.
+    void Forget(quint64 picture);
+
+    /// Queues a decode unless one of the picture to at least that size is queued or running. The path is
+    /// what signal_Ready() tells.
+    void Request(quint64 picture, const QSize& pixels, const QString& path, const Cost& cost,
+                 Decoder decoder);
+    /// Decodes on this thread, once the bytes are free, and keeps the rendering.
+    QImage DecodeNow(quint64 picture, const QSize& pixels, qint64 cost, const Decoder& decoder);
+
+    /// The bytes of all renderings held.
+    qint64 HeldBytes() const;
+    /// The most bytes that the decodes running at one time have taken since the last call.
+    qint64 TakePeakDecodingBytes();
+    /// Whether a decode is queued or running.
+    bool IsBusy() const;
+
+signals:
+    /// A decode of a picture of the file has ended, in a rendering or in failure. Arrives on the GUI thread.
+    void signal_Ready(const QString& path);
+
+private:
+    struct Job
+    {
+        quint64 picture;
+        QSize pixels;
+        QString path;
+        Cost cost;
+        Decoder decoder;
+    };
+    struct Held
+    {
+        quint64 picture;
+        QImage image;
+    };
+    using Key = std::pair<quint64, std::pair<int, int>>;
+
+    PictureStore();
+
+    static Key KeyOf(quint64 picture, const QSize& pixels)
+    {
+        return {picture, {pixels.width(), pixels.height()}};
+    }
+    void KeepLocked(quint64 picture, const QImage& rendering);
+    void StartJobsLocked();
+    void Run(const Job& job, qint64 cost);
+    void Reserve(std::unique_lock<std::mutex>& lock, qint64 cost);
+    void ReleaseLocked(qint64 cost);
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    // Most recently used first.
+    std::list<Held> m_held;
+    std::map<Key, std::list<Held>::iterator> m_index;
+    qint64 m_heldBytes = 0;
+
+    std::deque<Job> m_queue;
+    /// The pictures being decoded on the pool, at their sizes.
+    std::multimap<quint64, QSize> m_running;
+    qint64 m_decodingBytes = 0;
+    qint64 m_peakDecodingBytes = 0;
+    QThreadPool m_pool;
+};
+
+} // namespace kanvix
