@@ -1,6 +1,7 @@
 #include "base/SafeXml.h"
 
 #include "support/Support.h"
+#include "support/Utf7.h"
 
 #include <QStringEncoder>
 
@@ -9,9 +10,13 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// In UTF-7 the XML declaration stays as it is, since a reader has to read it before it knows the encoding.
 QByteArray Encoded(const char* encoding, const QString& text)
 {
-    return QStringEncoder(encoding)(text);
+    if (encoding != QByteArrayView("UTF-7"))
+        return QStringEncoder(encoding)(text);
+    const qsizetype end = text.startsWith("<?xml") ? text.indexOf("?>") + 2 : 0;
+    return text.left(end).toLatin1() + Utf7(text.mid(end));
 }
 
 QByteArray Utf16(const QString& text, QSysInfo::Endian endian = QSysInfo::LittleEndian)
