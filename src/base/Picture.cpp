@@ -84,15 +84,16 @@ std::optional<QByteArray> Gunzipped(const QByteArray& bytes)
     return status == Z_STREAM_END ? std::optional(document) : std::nullopt;
 }
 
-// The SVG document, plain, unless it is larger than an archive's entry may be or declares a document type.
+// The SVG document, plain and checked, unless it is larger than an archive's entry may be or declares a
+// document type.
 std::optional<QByteArray> SvgDocument(QIODevice& device)
 {
     std::optional<QByteArray> bytes = device.read(kMaxEntryBytes + 1);
     if (bytes->startsWith("\x1f\x8b"))
         bytes = Gunzipped(*bytes);
-    if (!bytes || bytes->size() > kMaxEntryBytes || DeclaresDocumentType(*bytes))
+    if (!bytes || bytes->size() > kMaxEntryBytes)
         return std::nullopt;
-    return bytes;
+    return CheckedXml(*bytes);
 }
 
 qint64 DecodedBytes(const QSize& size, QImage::Format format)

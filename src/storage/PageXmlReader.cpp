@@ -2,7 +2,6 @@
 
 #include "base/Files.h"
 #include "base/Lang.h"
-#include "base/SafeXml.h"
 #include "elements/Factory.h"
 
 namespace kanvix {
@@ -11,46 +10,43 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The root and the page's list lie around the groups; an element and its text lie inside them.
-constexpr int kMaxDepth = kMaxGroupDepth + 4;
+// The root and the page's list lie around the groups; an element, its text and the text's lines inside them.
+constexpr int kMaxDepth = kMaxGroupDepth + 5;
 
 } // namespace
 
 PageXmlReader::PageXmlReader(const QString& path, LoadContext& context)
-    : m_path(path), m_context(context), m_content(ReadFile(path))
+    : m_path(path), m_context(context), m_content(ReadFile(path)), m_xml(*m_content, kMaxDepth)
 {
-    AddXmlData(m_xml, *m_content);
 }
 
 Status PageXmlReader::Outcome() const
 {
-    if (!m_content || !m_xml.hasError())
+    const QXmlStreamReader& xml = m_xml.Reader();
+    if (!m_content || !xml.hasError())
         return m_content;
     return Status::Failure(QString("Parse error in file %1 at line %2, column %3:\n%4")
-                               .arg(m_path, QString::number(m_xml.lineNumber()),
-                                    QString::number(m_xml.columnNumber()), m_xml.errorString()));
+                               .arg(m_path, QString::number(xml.lineNumber()),
+                                    QString::number(xml.columnNumber()), xml.errorString()));
 }
 
 // Hands each child's name to the visitor, which reads the child to its end or returns false to skip it.
 template <class Visitor>
 void PageXmlReader::ForEachChild(Visitor visit)
 {
-    if (++m_depth > kMaxDepth)
-        m_xml.raiseError("Elements are nested too deeply.");
-    while (!m_enough && !m_xml.atEnd() && m_xml.readNextStartElement()) {
-        if (!visit(m_xml.name()))
-            m_xml.skipCurrentElement();
+    while (!m_enough && !m_xml.AtEnd() && m_xml.ReadNextStartElement()) {
+        if (!visit(m_xml.Reader().name()))
+            m_xml.SkipCurrentElement();
     }
-    --m_depth;
 }
 
 bool PageXmlReader::ReadRoot(QStringView name, const QString& complaint)
 {
-    while (!m_xml.atEnd() && ReadNextSafely(m_xml) != QXmlStreamReader::StartElement) {
+    while (!m_xml.AtEnd() && m_xml.ReadNext() != QXmlStreamReader::StartElement) {
     }
-    if (m_xml.isStartElement() && m_xml.name() != name)
-        m_xml.raiseError(complaint);
-    return !m_xml.hasError();
+    if (m_xml.Reader().isStartElement() && m_xml.Reader().name() != name)
+        m_xml.RaiseError(complaint);
+    return !m_xml.Reader().hasError();
 }
 
 int PageXmlReader::ReadManifest(int most)
@@ -78,7 +74,7 @@ std::unique_ptr<MainPage> PageXmlReader::ReadPage()
 {
     if (!ReadRoot(u"kanvix", "The file is not a kanvix file."))
         return nullptr;
-    const QXmlStreamAttributes root = m_xml.attributes();
+    const QXmlStreamAttributes root = m_xml.Reader().attributes();
     auto page = std::make_unique<MainPage>(QSize(root.value("width").toInt(), root.value("height").toInt()),
                                            root.value("title").toString());
     ForEachChild([&](QStringView name) {
@@ -94,9 +90,9 @@ std::unique_ptr<MainPage> PageXmlReader::ReadPage()
 void PageXmlReader::ReadObjects(ObjectGroup* parent)
 {
     GroupPtr group;
-    if (KindId(m_xml.attributes().value("objectID"_L1).toInt()) == KindId::ObjectGroup) {
+    if (KindId(m_xml.Reader().attributes().value("objectID"_L1).toInt()) == KindId::ObjectGroup) {
         group = std::make_shared<ObjectGroup>();
-        group->Load(m_xml.attributes());
+        group->Load(m_xml.Reader().attributes());
         AddObject(parent, group);
     }
     // The elements of a plain list go to the top level wherever it stands; its groups stay in the open group.
@@ -116,9 +112,9 @@ void PageXmlReader::ReadObjects(ObjectGroup* parent)
 
 void PageXmlReader::ReadObject(ObjectGroup* parent)
 {
-    const ObjectPtr object = CreateUnfitted(KindId(m_xml.attributes().value("objectID"_L1).toInt()));
+    const ObjectPtr object = CreateUnfitted(KindId(m_xml.Reader().attributes().value("objectID"_L1).toInt()));
     if (object) {
-        object->Load(m_xml.attributes());
+        object->Load(m_xml.Reader().attributes());
         AddObject(parent, object);
     }
     bool captionLineRead = false;
@@ -139,7 +135,7 @@ void PageXmlReader::ReadObject(ObjectGroup* parent)
 
 void PageXmlReader::ReadProperties(Object& object)
 {
-    object.LoadProperties(m_xml.attributes(), m_context);
+    object.LoadProperties(m_xml.Reader().attributes(), m_context);
     ForEachChild([&](QStringView name) {
         if (name != u"properties")
             return false;
@@ -150,12 +146,12 @@ void PageXmlReader::ReadProperties(Object& object)
 
 void PageXmlReader::ReadText(Object& object, bool& captionLineRead)
 {
-    object.LoadText(m_xml.attributes());
+    object.LoadText(m_xml.Reader().attributes());
     ForEachChild([&](QStringView name) {
         if (name == u"p") {
             if (std::exchange(captionLineRead, true))
                 object.caption += '\n';
-            object.caption += m_xml.readElementText();
+            object.caption += m_xml.ReadElementText();
         } else if (name == u"text") {
             ReadText(object, captionLineRead);
         } else {

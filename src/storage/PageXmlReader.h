@@ -1,11 +1,10 @@
 #pragma once
 
+#include "base/SafeXml.h"
 #include "base/Status.h"
 #include "model/MainPage.h"
 #include "model/ObjectGroup.h"
 #include "model/PageFile.h"
-
-#include <QXmlStreamReader>
 
 namespace kanvix {
 
@@ -41,8 +40,7 @@ private:
     const QString m_path;
     LoadContext& m_context;
     const Result<QByteArray> m_content;
-    QXmlStreamReader m_xml;
-    int m_depth = 0;
+    SafeXml m_xml;
     /// Set when what is left of the file is not wanted.
     bool m_enough = false;
     ObjectList m_topLevel;

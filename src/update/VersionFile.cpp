@@ -3,29 +3,28 @@
 #include "base/SafeXml.h"
 
 #include <QVersionNumber>
-#include <QXmlStreamReader>
 
 namespace kanvix {
 
 VersionFile VersionFile::Read(const QByteArray& xml)
 {
     VersionFile file;
-    QXmlStreamReader reader;
-    AddXmlData(reader, xml);
-    const auto text = [&] { return reader.readElementText(QXmlStreamReader::IncludeChildElements); };
-    while (!reader.atEnd()) {
-        if (ReadNextSafely(reader) != QXmlStreamReader::StartElement)
+    SafeXml reader(xml);
+    const auto text = [&] { return reader.ReadElementText(QXmlStreamReader::IncludeChildElements); };
+    while (!reader.AtEnd()) {
+        if (reader.ReadNext() != QXmlStreamReader::StartElement)
             continue;
-        if (reader.name() == u"mainDoc") {
-            const QXmlStreamAttributes attributes = reader.attributes();
+        const QStringView name = reader.Reader().name();
+        if (name == u"mainDoc") {
+            const QXmlStreamAttributes attributes = reader.Reader().attributes();
             file.version = attributes.value("version").toString();
             file.fileName = attributes.value("filename").toString();
             file.sha256 = attributes.value("sha256").toString();
-        } else if (reader.name() == u"title") {
+        } else if (name == u"title") {
             file.notes += text() + "\n\n";
-        } else if (reader.name() == u"item") {
+        } else if (name == u"item") {
             file.notes += text() + '\n';
-        } else if (reader.name() == u"date") {
+        } else if (name == u"date") {
             file.notes += '\n' + text() + '\n';
         }
     }

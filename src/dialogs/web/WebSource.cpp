@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QXmlStreamReader>
 
 namespace kanvix {
 namespace {
@@ -13,26 +12,26 @@ namespace {
 constexpr int kClipArtReach = 41;
 constexpr int kPhotoFeedReach = 11;
 
-bool IsStartOf(const QXmlStreamReader& xml, QStringView name)
+bool IsStartOf(const SafeXml& xml, QStringView name)
 {
-    return xml.isStartElement() && xml.name() == name;
+    return xml.Reader().isStartElement() && xml.Reader().name() == name;
 }
 
 // Whether the reader stands at the beginning of a result. If so, it is left on the result's marker.
-bool EnterResult(QXmlStreamReader& xml, WebSource source)
+bool EnterResult(SafeXml& xml, WebSource source)
 {
     if (source == WebSource::ClipArt)
         return IsStartOf(xml, u"item");
     if (!IsStartOf(xml, u"group"))
         return false;
-    xml.readNext();
+    xml.ReadNext();
     return IsStartOf(xml, u"content");
 }
 
-bool SeekThumbnail(QXmlStreamReader& xml, int reach)
+bool SeekThumbnail(SafeXml& xml, int reach)
 {
-    for (int read = 0; read < reach && xml.name() != u"thumbnail"; ++read)
-        xml.readNext();
+    for (int read = 0; read < reach && xml.Reader().name() != u"thumbnail"; ++read)
+        xml.ReadNext();
     return IsStartOf(xml, u"thumbnail");
 }
 
@@ -51,12 +50,11 @@ QStringList ThumbnailUrls(WebSource source, const QByteArray& reply)
 {
     const int reach = source == WebSource::ClipArt ? kClipArtReach : kPhotoFeedReach;
     QStringList urls;
-    QXmlStreamReader xml;
-    AddXmlData(xml, reply);
-    while (!xml.atEnd()) {
-        ReadNextSafely(xml);
+    SafeXml xml(reply);
+    while (!xml.AtEnd()) {
+        xml.ReadNext();
         if (EnterResult(xml, source) && SeekThumbnail(xml, reach))
-            urls.append(xml.attributes().value("url").toString());
+            urls.append(xml.Reader().attributes().value("url").toString());
     }
     return urls;
 }

@@ -1,0 +1,145 @@
+#include "Bench.h"
+#include "base/Files.h"
+#include "base/Folders.h"
+#include "base/Limits.h"
+#include "base/Picture.h"
+#include "storage/Package.h"
+#include "support/HostileFiles.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kanvix::bench {
+namespace {
+
+using namespace kanvix::test;
+
+// Opens each file that claims or expands to a great deal, and reports what it cost: each should answer within
+// 5 s and 500 MiB.
+struct Case
+{
+    const char* name;
+    const char* file;
+    std::function<QByteArray()> content;
+    std::function<void(const QString& path)> open;
+};
+
+void OpenPackageAt(const QString& path)
+{
+    MainDoc doc;
+    (void)OpenPackage(doc, path, false);
+}
+
+void ReadPageAt(const QString& path)
+{
+    MainDoc doc;
+    (void)ReadPageFile(doc, path);
+}
+
+QByteArray WithPicture(const QByteArray& name, const QByteArray& picture)
+{
+    return Zipped({Small("manifest.xml", "<manifest><file/></manifest>"), Small("page0.xml", ImagePage({name})),
+                   Small(name, picture)});
+}
+
+const Case kCases[] = {
+    {"a page that inflates past the limit of an entry", "a.kanvix",
+     [] {
+         return Zipped({Small("manifest.xml", "<manifest><file/></manifest>"),
+                        Blanks("page0.xml", kMaxEntryBytes + (1 << 20))});
+     },
+     OpenPackageAt},
+    {"too many entries", "b.kanvix", [] { return Zipped(ManyEntries(kMaxArchiveEntries + 1)); },
+     OpenPackageAt},
+    {"a page file that declares an entity", "c.xml", [] { return WithEntity("kanvix", false); }, ReadPageAt},
+    {"a manifest that declares a parameter entity", "d.kanvix",
+     [] { return Zipped({Small("manifest.xml", WithEntity("manifest", true))}); }, OpenPackageAt},
+    {"a picture whose header claims a huge size", "e.kanvix",
+     [] { return WithPicture("big.png", Png(60'000, 60'000)); }, OpenPackageAt},
+    {"a compressed drawing that declares an entity", "f.kanvix",
+     [] { return WithPicture("drawing.svg", Gzipped(Small({}, AsSvg(WithEntity("svg", false))))); },
+     OpenPackageAt},
+    {"a manifest that names millions of pages", "g.kanvix",
+     [] {
+         return Zipped({Repeated("manifest.xml", "<manifest>", "<file/>", kMaxEntryBytes / 7 - 100'000,
+                                 "</manifest>")});
+     },
+     OpenPackageAt},
+    {"a page in UTF-7 that declares a parameter entity", "h.xml",
+     [] { return InUtf7(WithEntity("kanvix", true)); }, ReadPageAt},
+    {"a manifest in UTF-7 that declares a parameter entity", "i.kanvix",
+     [] { return Zipped({Small("manifest.xml", InUtf7(WithEntity("manifest", true)))}); }, OpenPackageAt},
+    {"a drawing in UTF-7 that declares a parameter entity", "j.kanvix",
+     [] { return WithPicture("drawing.svg", InUtf7(AsSvg(WithEntity("svg", true)))); }, OpenPackageAt},
+    {"a template preview in UTF-7 that declares a parameter entity", "k.png",
+     [] { return InUtf7(AsSvg(WithEntity("svg", true))); },
+     [](const QString& path) {
+         (void)ReadImage(path, {100, 100});
+     }},
+    {"a package of millions of nested unknown elements", "l.kanvix",
+     [] {
+         return Zipped({Small("manifest.xml", "<manifest><file/></manifest>"),
+                        Repeated("page0.xml", "<kanvix><objects>", "<x>", 14'000'000, {})});
+     },
+     OpenPackageAt},
+    {"a page whose element holds deeply nested elements that it skips", "m.xml",
+     [] { return "<kanvix><objects><object objectID='0'>" + QByteArray("<x>").repeated(1'000'000); },
+     ReadPageAt},
+};
+
+// The peak of resident memory since the last reset, in MiB.
+double PeakMegabytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
+void ResetPeak()
+{
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+void OpenHostileFile(benchmark::State& state)
+{
+    const Case& hostile = kCases[state.range(0)];
+    const QString path = g_DataDir + '/' + hostile.file;
+    if (!WriteFile(path, hostile.content()))
+        qFatal("cannot write");
+    const qint64 kilobytes = QFileInfo(path).size() / 1024;
+    double ms = 0, peak = 0, before = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        ResetPeak();
+        before = PeakMegabytes();
+        QElapsedTimer timer;
+        timer.start();
+        hostile.open(path);
+        ms = double(timer.nsecsElapsed()) / 1e6;
+        peak = PeakMegabytes();
+        state.SetIterationTime(ms / 1e3);
+    }
+    QFile::remove(path);
+    state.SetLabel(QString("%1 (%2 KB): %3 ms, peak %4 MiB (%5 MiB more); target 5000 ms, 500 MiB")
+                       .arg(hostile.name)
+                       .arg(kilobytes)
+                       .arg(ms, 0, 'f', 0)
+                       .arg(peak, 0, 'f', 0)
+                       .arg(peak - before, 0, 'f', 0)
+                       .toStdString());
+}
+BENCHMARK(OpenHostileFile)
+    ->DenseRange(0, std::size(kCases) - 1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kanvix::bench

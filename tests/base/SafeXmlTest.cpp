@@ -1,0 +1,204 @@
+#include "base/SafeXml.h"
+
+#include "support/Support.h"
+#include "support/Utf7.h"
+
+#include <QStringEncoder>
+
+namespace kanvix::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// In UTF-7 the XML declaration stays as it is, since a reader has to read it before it knows the encoding.
+QByteArray Encoded(const char* encoding, const QString& text)
+{
+    if (encoding != QByteArrayView("UTF-7"))
+        return QStringEncoder(encoding)(text);
+    const qsizetype end = text.startsWith("<?xml") ? text.indexOf("?>") + 2 : 0;
+    return text.left(end).toLatin1() + Utf7(text.mid(end));
+}
+
+QByteArray Utf16(const QString& text, QSysInfo::Endian endian = QSysInfo::LittleEndian)
+{
+    return Encoded(endian == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE", text);
+}
+
+// Each token with where it ends, and the error that ends the document, if any.
+QStringList Tokens(const std::function<QXmlStreamReader::TokenType()>& next, const QXmlStreamReader& reader)
+{
+    QStringList tokens;
+    while (!reader.atEnd()) {
+        next();
+        tokens += QString("%1 %2 %3 at %4:%5")
+                      .arg(reader.tokenString(), reader.name().toString(), reader.text().toString(),
+                           QString::number(reader.lineNumber()), QString::number(reader.columnNumber()));
+    }
+    return tokens << reader.errorString();
+}
+
+QStringList QtTokens(const QByteArray& xml)
+{
+    QXmlStreamReader reader(xml);
+    return Tokens([&] { return reader.readNext(); }, reader);
+}
+
+QStringList SafeTokens(const QByteArray& xml)
+{
+    SafeXml reader(xml);
+    return Tokens([&] { return reader.ReadNext(); }, reader.Reader());
+}
+
+QByteArray Nested(const char* tag, int depth, const char* inside = "")
+{
+    return QByteArray("<") + tag + ">" + (QByteArray("<") + tag + ">").repeated(depth - 1) + inside
+           + (QByteArray("</") + tag + ">").repeated(depth);
+}
+
+} // namespace
+
+TEST(SafeXml, ReadsADocumentInAnyEncodingAsQtsReaderDoes)
+{
+    // The tokens of a document that declares no document type, also where the XML declaration leads the
+    // reader to decode the bytes from the start again and go on where the declaration ended.
+    const QString body = u"<a x='\u00e9'>\u00e9\u4e00<!-- c --><b/>&amp;&#x42;\n</a>"_s;
+    const auto declared = [&](const char* encoding, const char* spelled = nullptr) {
+        return Encoded(encoding,
+                       QString("<?xml version='1.0' encoding='%1'?>\n").arg(spelled ? spelled : encoding)
+                           + body);
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray xml;
+    } cases[] = {
+        {"UTF-8 without a declaration", body.toUtf8()},
+        {"UTF-8 with a mark", "\xef\xbb\xbf" + body.toUtf8()},
+        {"UTF-8 declared", declared("UTF-8")},
+        {"ISO-8859-1", Encoded("ISO-8859-1", u"<?xml version='1.0' encoding='ISO-8859-1'?><a>\u00e9</a>"_s)},
+        {"UTF-8 read as ISO-8859-1", "<?xml version='1.0' encoding='ISO-8859-1'?><a>\xc3\xa9</a>"},
+        {"windows-1252", Encoded("windows-1252", u"<?xml version='1.0' encoding='cp1252'?><a>\u20ac</a>"_s)},
+        {"UTF-16 with a mark", Encoded("UTF-16", body)},
+        {"UTF-16 big-endian with a mark", "\xfe\xff" + Utf16(body, QSysInfo::BigEndian)},
+        {"UTF-16 without a mark", Utf16(body)},
+        {"UTF-16 without a mark, declared", Utf16("<?xml version='1.0' encoding='UTF-16'?>" + body)},
+        {"UTF-16 declared as ISO-8859-1", Utf16("<?xml version='1.0' encoding='ISO-8859-1'?>" + body)},
+        {"UTF-32 without a mark", Encoded("UTF-32LE", body)},
+        {"UTF-7", declared("UTF-7")},
+        {"UTF-7 spelled with a reference", declared("UTF-7", "&#85;TF-7")},
+        {"UTF-7 with a declaration over lines",
+         Encoded("UTF-7", u"<?xml version='1.0'\r\n  encoding='UTF-7'\n   ?><a>\n+</a>"_s)},
+        {"an encoding Qt does not know", "<?xml version='1.0' encoding='x-none'?><a/>"},
+        {"a version Qt does not know", "<?xml version='1.1' encoding='UTF-7'?><a/>"},
+        {"a declaration after a blank", " <?xml version='1.0' encoding='UTF-7'?><a/>"},
+        {"a cut declaration", "<?xml version='1.0' encoding='UTF-7'"},
+        {"a lone surrogate", Utf16("<a>") + QByteArray("\x00\xd8", 2) + Utf16("</a>")},
+        {"nothing", ""},
+    };
+    for (const auto& [name, xml] : cases) {
+        SCOPED_TRACE(name);
+        QStringList expected = QtTokens(xml);
+        // The decoded text goes on as UTF-8, which has no form for a lone surrogate.
+        expected.replaceInStrings(QChar(0xd800), "?");
+        EXPECT_EQ(SafeTokens(xml), expected);
+        const std::optional<QByteArray> checked = CheckedXml(xml);
+        ASSERT_TRUE(checked);
+        // Any reader decodes the checked document alike, whatever it declares.
+        EXPECT_EQ(QtTokens(*checked), expected);
+    }
+}
+
+TEST(SafeXml, RefusesADocumentTypeInWhateverEncodingItIsWritten)
+{
+    const QString declaration = "<!DOCTYPE a [<!ENTITY % p \"<!ENTITY e 'x'>\">%p;%p;]>\n<a>&e;</a>";
+    const struct
+    {
+        const char* name;
+        QByteArray xml;
+    } cases[] = {
+        {"UTF-8", ("<!-- c -->" + declaration).toUtf8()},
+        {"UTF-16 with a mark", Encoded("UTF-16", "<?xml version='1.0'?>" + declaration)},
+        {"UTF-16 without a mark", Utf16(declaration)},
+        {"UTF-7", Encoded("UTF-7", "<?xml version='1.0' encoding='UTF-7'?>" + declaration)},
+        {"UTF-7 spelled with a reference",
+         Encoded("UTF-7", "<?xml version='1.0' encoding='&#x55;TF-7'?>" + declaration)},
+        {"UTF-8 after a long comment", ("<!--" + QString(10'000, 'c') + "-->" + declaration).toUtf8()},
+        {"ISO-8859-1 after a long comment",
+         Encoded("ISO-8859-1",
+                 "<?xml version='1.0' encoding='latin1'?><!--" + QString(10'000, 'c') + "-->" + declaration)},
+        {"UTF-32 without a mark", Encoded("UTF-32LE", declaration)},
+    };
+    for (const auto& [name, xml] : cases) {
+        SCOPED_TRACE(name);
+        // Qt's own reader would expand the entities.
+        EXPECT_TRUE(QtTokens(xml).join('\n').contains("DTD")) << QtTokens(xml).join('\n').toStdString();
+        const QStringList tokens = SafeTokens(xml);
+        EXPECT_FALSE(tokens.join('\n').contains("DTD")) << tokens.join('\n').toStdString();
+        EXPECT_EQ(tokens.last(), NoDocumentTypeReason());
+        EXPECT_FALSE(CheckedXml(xml));
+    }
+}
+
+TEST(SafeXml, StopsAtTheFirstElementDeeperThanTheBound)
+{
+    // However the element is passed over; Qt's reader would keep every open one.
+    const struct
+    {
+        const char* name;
+        std::function<void(SafeXml&)> read;
+    } ways[] = {
+        {"token by token",
+         [](SafeXml& xml) {
+             while (!xml.AtEnd())
+                 xml.ReadNext();
+         }},
+        {"skipped", [](SafeXml& xml) { xml.ReadNextStartElement(), xml.SkipCurrentElement(); }},
+        {"as start elements",
+         [](SafeXml& xml) {
+             while (xml.ReadNextStartElement()) {
+             }
+         }},
+        {"as text of its children",
+         [](SafeXml& xml) {
+             xml.ReadNextStartElement();
+             xml.ReadElementText(QXmlStreamReader::IncludeChildElements);
+         }},
+        {"as text without its children",
+         [](SafeXml& xml) {
+             xml.ReadNextStartElement();
+             xml.ReadElementText(QXmlStreamReader::SkipChildElements);
+         }},
+    };
+    constexpr int kBound = 20;
+    for (const auto& [name, read] : ways) {
+        SCOPED_TRACE(name);
+        SafeXml deep("<r>\n" + Nested("x", kBound - 1, "t") + "</r>", kBound);
+        read(deep);
+        EXPECT_FALSE(deep.Reader().hasError());
+        SafeXml tooDeep("<r>\n" + Nested("x", kBound, "t") + "</r>", kBound);
+        read(tooDeep);
+        EXPECT_EQ(tooDeep.Reader().errorString(), TooDeepReason());
+        EXPECT_EQ(tooDeep.Reader().lineNumber(), 2);
+        EXPECT_EQ(tooDeep.Reader().columnNumber(), 3 * kBound);
+    }
+}
+
+TEST(SafeXml, ReadsTextAsQtsReaderDoes)
+{
+    const QByteArray xml = "<r><a>1<!-- c -->&amp;<?p i?><b>2<c>3</c></b>4</a><z/></r>";
+    for (const auto behaviour :
+         {QXmlStreamReader::ErrorOnUnexpectedElement, QXmlStreamReader::IncludeChildElements,
+          QXmlStreamReader::SkipChildElements}) {
+        SCOPED_TRACE(behaviour);
+        QXmlStreamReader qt(xml);
+        SafeXml safe(xml);
+        for (int i = 0; i < 2; ++i)
+            qt.readNextStartElement(), safe.ReadNextStartElement();
+        EXPECT_EQ(safe.ReadElementText(behaviour), qt.readElementText(behaviour));
+        // And both go on alike.
+        EXPECT_EQ(Tokens([&] { return safe.ReadNext(); }, safe.Reader()),
+                  Tokens([&] { return qt.readNext(); }, qt));
+    }
+}
+
+} // namespace kanvix::test

@@ -1,0 +1,270 @@
+#pragma once
+
+// Builds small files that claim or expand to a great deal: archives with stated sizes and check sums as
+// given, deflated by hand, and documents that would cost the reader far more than their size.
+
+#include "model/Kinds.h"
+#include "support/Utf7.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace kanvix::test {
+
+inline quint32 Crc32(QByteArrayView bytes, quint32 crc = 0)
+{
+    // Without bytes zlib would start again.
+    return bytes.isEmpty()
+               ? crc
+               : quint32(crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
+}
+
+/// Writes a deflate stream with the fixed codes, least significant bit first.
+class Deflater
+{
+public:
+    Deflater() { Bits(0b011, 3); } // The last block, with fixed codes.
+
+    void Literal(quint8 byte)
+    {
+        if (byte < 144)
+            Code(0x30 + byte, 8);
+        else
+            Code(0x190 + byte - 144, 9);
+    }
+    /// A copy of length 3 to 258 from a distance of 1 to 32768.
+    void Copy(int length, int distance)
+    {
+        static constexpr int kBase[] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                        31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+        static constexpr int kExtra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                         2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+        int code = 0;
+        while (code + 1 < int(std::size(kBase)) && kBase[code + 1] <= length)
+            ++code;
+        const int symbol = 257 + code;
+        if (symbol < 280)
+            Code(symbol - 256, 7);
+        else
+            Code(0xc0 + symbol - 280, 8);
+        Bits(length - kBase[code], kExtra[code]);
+        // Distance codes come in pairs, each pair with one extra bit more than the one before.
+        int far = 0, base = 1, extra = 0;
+        while (base + (1 << extra) <= distance) {
+            base += 1 << extra;
+            ++far;
+            extra = std::max(0, far / 2 - 1);
+        }
+        Code(far, 5);
+        Bits(distance - base, extra);
+    }
+    QByteArray Finish()
+    {
+        Code(0, 7); // The end of the block.
+        if (m_used)
+            m_bytes += char(m_byte);
+        return m_bytes;
+    }
+
+private:
+    // Huffman codes go most significant bit first.
+    void Code(int code, int length)
+    {
+        for (int i = length - 1; i >= 0; --i)
+            Bits((code >> i) & 1, 1);
+    }
+    void Bits(int value, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            m_byte |= ((value >> i) & 1) << m_used;
+            if (++m_used == 8) {
+                m_bytes += char(m_byte);
+                m_byte = m_used = 0;
+            }
+        }
+    }
+
+    QByteArray m_bytes;
+    int m_byte = 0;
+    int m_used = 0;
+};
+
+struct Entry
+{
+    QByteArray name;
+    QByteArray deflated;
+    quint32 crc = 0;
+    quint32 size = 0;
+};
+
+/// An entry of the unit written so many times, which deflates to about a hundred-and-fiftieth of it.
+inline Entry Repeated(const QByteArray& name, const QByteArray& head, const QByteArray& unit, qint64 count,
+                      const QByteArray& tail)
+{
+    const qint64 size = head.size() + unit.size() * count + tail.size();
+    Deflater deflater;
+    quint32 crc = Crc32(head);
+    for (const char byte : head + unit)
+        deflater.Literal(byte);
+    for (qint64 left = unit.size() * (count - 1); left > 0;) {
+        const int length = int(std::min<qint64>(left, 258));
+        if (length < 3) {
+            for (int i = 0; i < length; ++i)
+                deflater.Literal(unit[i]);
+        } else {
+            deflater.Copy(length, int(unit.size()));
+        }
+        left -= length;
+    }
+    // The content repeats, so its check sum is that of repeated pieces.
+    const QByteArray piece = unit.repeated(std::max<qsizetype>(1, (1 << 20) / unit.size()));
+    qint64 done = 0;
+    for (; done + piece.size() <= unit.size() * count; done += piece.size())
+        crc = Crc32(piece, crc);
+    crc = Crc32(unit.repeated((unit.size() * count - done) / unit.size()), crc);
+    for (const char byte : tail)
+        deflater.Literal(byte);
+    return {name, deflater.Finish(), Crc32(tail, crc), quint32(size)};
+}
+
+inline Entry Small(const QByteArray& name, const QByteArray& content)
+{
+    Deflater deflater;
+    for (const char byte : content)
+        deflater.Literal(byte);
+    return {name, deflater.Finish(), Crc32(content), quint32(content.size())};
+}
+
+inline void Put(QByteArray& bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes += char(value >> (8 * i));
+}
+
+/// A ZIP archive of the entries, each deflated, with sizes and check sums as they are.
+inline QByteArray Zipped(const QList<Entry>& entries)
+{
+    QByteArray bytes, directory;
+    for (const Entry& entry : entries) {
+        const auto header = [&](QByteArray& to, bool central) {
+            Put(to, central ? 0x02014b50 : 0x04034b50, 4);
+            if (central)
+                Put(to, 20, 2);
+            for (const quint32 value : {20u, 0u, 8u, 0u, 0u})
+                Put(to, value, 2);
+            Put(to, entry.crc, 4);
+            Put(to, quint32(entry.deflated.size()), 4);
+            Put(to, entry.size, 4);
+            Put(to, quint32(entry.name.size()), 2);
+            Put(to, 0, 2);
+            if (central) {
+                for (int i = 0; i < 3; ++i)
+                    Put(to, 0, 2); // No comment, the first disk, no internal attributes.
+                Put(to, 0, 4);
+                Put(to, quint32(bytes.size()), 4);
+            }
+            to += entry.name;
+        };
+        header(directory, true);
+        header(bytes, false);
+        bytes += entry.deflated;
+    }
+    const quint32 offset = quint32(bytes.size());
+    bytes += directory;
+    Put(bytes, 0x06054b50, 4);
+    Put(bytes, 0, 4);
+    Put(bytes, quint32(entries.size()), 2);
+    Put(bytes, quint32(entries.size()), 2);
+    Put(bytes, quint32(directory.size()), 4);
+    Put(bytes, offset, 4);
+    Put(bytes, 0, 2);
+    return bytes;
+}
+
+inline Entry Blanks(const QByteArray& name, qint64 count)
+{
+    return Repeated(name, {}, " ", count, {});
+}
+
+/// The entry with headers that understate what it holds.
+inline Entry ClaimingLittle(Entry entry)
+{
+    entry.size = 100;
+    return entry;
+}
+
+inline QList<Entry> ManyEntries(int count)
+{
+    QList<Entry> entries{Small("manifest.xml", "<manifest/>")};
+    for (int i = 1; i < count; ++i)
+        entries += Small(QString("p%1.png").arg(i).toUtf8(), {});
+    return entries;
+}
+
+/// A page with one label whose caption uses an entity so many times. Parameter entities are expanded in the
+/// declaration itself.
+inline QByteArray WithEntity(const QByteArray& root, bool parameter)
+{
+    const QByteArray value(4000, 'x');
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<!-- made -->\n<!DOCTYPE " + root + " [\n";
+    xml += parameter ? "<!ENTITY % p \"<!ENTITY a '" + value + "'>\">" + QByteArray("%p;").repeated(100'000)
+                     : "<!ENTITY a \"" + value + "\">";
+    xml += "]>\n<" + root + "><objects><object objectID='0'><text><p>";
+    return xml + QByteArray("&a;").repeated(250'000) + "</p></text></object></objects></" + root + ">";
+}
+
+inline QByteArray Png(quint32 width, quint32 height)
+{
+    QByteArray header = "IHDR";
+    Put(header, qToBigEndian(width), 4);
+    Put(header, qToBigEndian(height), 4);
+    header += QByteArray("\x08\x06\0\0\0", 5);
+    QByteArray png = "\x89PNG\r\n\x1a\n";
+    Put(png, qToBigEndian(quint32(13)), 4);
+    png += header;
+    Put(png, qToBigEndian(Crc32(header)), 4);
+    return png + QByteArray(64, '\0');
+}
+
+inline QByteArray ImagePage(const QByteArrayList& pictures)
+{
+    QByteArray objects;
+    for (const QByteArray& picture : pictures) {
+        objects += "<object objectID='" + QByteArray::number(int(KindId::Image)) + "'><properties image='"
+                   + picture + "'/></object>";
+    }
+    return "<kanvix><objects>" + objects + "</objects></kanvix>";
+}
+
+inline QByteArray Gzipped(const Entry& entry)
+{
+    QByteArray bytes("\x1f\x8b\x08\0\0\0\0\0\0\xff", 10);
+    bytes += entry.deflated;
+    Put(bytes, entry.crc, 4);
+    Put(bytes, entry.size, 4);
+    return bytes;
+}
+
+inline const QByteArray kSvgStart = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>";
+
+/// The document in UTF-7, which its XML declaration names.
+inline QByteArray InUtf7(const QByteArray& xml)
+{
+    const QByteArray declaration = "<?xml version=\"1.0\"?>";
+    const QByteArray body = xml.startsWith(declaration) ? xml.mid(declaration.size()) : xml;
+    return "<?xml version=\"1.0\" encoding=\"UTF-7\"?>" + Utf7(QString::fromUtf8(body));
+}
+
+/// An SVG document in place of the page's root.
+inline QByteArray AsSvg(const QByteArray& page)
+{
+    return QByteArray(page)
+        .replace("<svg>", kSvgStart)
+        .replace("<objects><object objectID='0'>", "")
+        .replace("</object></objects>", "");
+}
+
+} // namespace kanvix::test
