@@ -1,6 +1,7 @@
 #include "dialogs/LinkDlg.h"
 
 #include "base/Lang.h"
+#include "base/PictureStore.h"
 #include "dialogs/LinkWidget.h"
 #include "dialogs/PagePreview.h"
 #include "model/MainDoc.h"
@@ -24,6 +25,8 @@ LinkDlg::LinkDlg(const MainDoc& doc, const Object* element, QWidget* parent)
     scrollArea->setMinimumWidth(350);
     scrollArea->setFixedHeight(m_preview->height());
     connect(m_rows, &LinkWidget::signal_PageChosen, this, &LinkDlg::slot_PreviewPage);
+    connect(&PictureStore::Instance(), &PictureStore::signal_Ready, this,
+            [this] { slot_PreviewPage(m_previewed); });
     slot_PreviewPage(0);
 
     auto* clearAll = new QPushButton(Lang::Get(Lang::Link, "Clear All"));
@@ -46,6 +49,7 @@ void LinkDlg::accept()
 
 void LinkDlg::slot_PreviewPage(int number)
 {
+    m_previewed = number;
     if (number == 0)
         m_preview->ShowWord("None");
     else if (const MainPage* page = m_doc.PageAt(number))

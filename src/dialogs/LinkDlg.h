@@ -29,6 +29,8 @@ private:
     const MainDoc& m_doc;
     LinkWidget* m_rows;
     PagePreview* m_preview;
+    /// The number of the page shown, drawn again as its pictures arrive.
+    int m_previewed = 0;
     QList<int> m_links;
 };
 

@@ -1,6 +1,7 @@
 #include "dialogs/RestoreDlg.h"
 
 #include "base/Lang.h"
+#include "base/PictureStore.h"
 #include "dialogs/PagePreview.h"
 #include "model/MainDoc.h"
 #include "widgets/Prompts.h"
@@ -22,6 +23,9 @@ RestoreDlg::RestoreDlg(MainDoc& doc, QWidget* parent)
     for (const auto& page : doc.ClosedPages())
         (new QListWidgetItem(page->title, m_list))->setCheckState(Qt::Unchecked);
     connect(m_list, &QListWidget::currentItemChanged, this, &RestoreDlg::slot_CurrentItemChanged);
+    // The page is looked up again, since it may be gone by the time a picture of it is ready.
+    connect(&PictureStore::Instance(), &PictureStore::signal_Ready, this,
+            &RestoreDlg::slot_CurrentItemChanged);
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
     else

@@ -1,10 +1,15 @@
 #include "dialogs/RestoreDlg.h"
 
+#include "base/Folders.h"
 #include "dialogs/Controls.h"
+#include "dialogs/Editor.h"
+#include "dialogs/LinkDlg.h"
+#include "elements/Factory.h"
 #include "model/Box.h"
 #include "support/Modal.h"
 
 #include <QListWidget>
+#include <QTest>
 
 namespace kanvix::test {
 namespace {
@@ -72,6 +77,45 @@ TEST_F(RestoreDialog, ClearAllAsksFirst)
     EXPECT_TRUE(doc.ClosedPages().empty());
     EXPECT_EQ(doc.PageCount(), 1);
     EXPECT_FALSE(ButtonOf(RestoreDlg(doc, nullptr), "Clear All").isEnabled());
+}
+
+// Each preview of a page shows the page's pictures once they are decoded, without waiting for them.
+TEST(PagePreviews, ShowPicturesAsTheyArrive)
+{
+    const auto pageOfPicture = [](MainDoc& doc, const QColor& color) {
+        doc.NewPage();
+        doc.CurrentPage().size = {400, 320};
+        const ObjectPtr image = CreateObject(KindId::Image);
+        image->SetRect({0, 0, 400, 320});
+        auto& picture = dynamic_cast<A_Image&>(*image);
+        picture.imageFile = *StoreInWorkFolder("preview.png", RgbPngBytes(color, {400, 320}));
+        picture.LoadPicture();
+        doc.CurrentPage().objects = {image};
+    };
+    const ObjectPtr label = CreateObject(KindId::Label);
+    // Each its own picture, so that neither finds it decoded by the other.
+    const std::function<std::unique_ptr<QDialog>(MainDoc&)> dialogs[] = {
+        [&](MainDoc& doc) {
+            pageOfPicture(doc, Qt::red);
+            auto dialog = std::make_unique<LinkDlg>(doc, label.get(), nullptr);
+            QTest::keyClick(dialog->findChildren<Editor*>().at(0), Qt::Key_End);
+            return dialog;
+        },
+        [&](MainDoc& doc) {
+            pageOfPicture(doc, Qt::blue);
+            doc.CloseCurrentPage();
+            return std::make_unique<RestoreDlg>(doc, nullptr);
+        },
+    };
+    for (const auto& open : dialogs) {
+        MainDoc doc;
+        const std::unique_ptr<QDialog> dialog = open(doc);
+        const QColor color = PreviewOf(*dialog).pixelColor(200, 140);
+        ASSERT_TRUE(PicturesArrive());
+        const QImage preview = PreviewOf(*dialog);
+        EXPECT_NE(preview.pixelColor(preview.rect().center()), color);
+        EXPECT_NE(preview.pixelColor(preview.rect().center()), QColor(Qt::white));
+    }
 }
 
 } // namespace kanvix::test
