@@ -39,8 +39,8 @@ void ReadPageAt(const QString& path)
 
 QByteArray WithPicture(const QByteArray& name, const QByteArray& picture)
 {
-    return Zipped({Small("manifest.xml", "<manifest><file/></manifest>"), Small("page0.xml", ImagePage({name})),
-                   Small(name, picture)});
+    return Zipped({Small("manifest.xml", "<manifest><file/></manifest>"),
+                   Small("page0.xml", ImagePage({name})), Small(name, picture)});
 }
 
 const Case kCases[] = {
