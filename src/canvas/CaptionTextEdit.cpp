@@ -243,15 +243,20 @@ void CaptionTextEdit<Edit>::SetCaption(QStringView caption)
         QTextDocument& document = *this->document();
         document.clear();
         document.setUndoRedoEnabled(false);
+        // The caret is put at the start before the caption comes after it, for showing it there would lay out
+        // the first block at the width the editor has before it is shown.
         QTextCursor cursor(&document);
+        cursor.insertText(QStringLiteral(" "));
+        this->setTextCursor(QTextCursor(&document));
         // The layout then sees one change, and lays out only what shows.
         cursor.beginEditBlock();
         InsertInPieces(cursor, caption);
+        cursor.setPosition(0);
+        cursor.deleteChar();
         cursor.endEditBlock();
         m_changedFrom = 0;
         m_changedTo = -1;
         document.setUndoRedoEnabled(true);
-        this->moveCursor(QTextCursor::Start);
     }
 }
 

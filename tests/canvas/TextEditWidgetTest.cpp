@@ -355,7 +355,7 @@ TEST(CaptionEditor, CopiesAndPastesTheCaptionExactly)
         lines + QString("\u2060").repeated(25'000) + "\n" + lines,
     };
     for (const QString& caption : captions) {
-        SCOPED_TRACE(caption.first(10).toStdString());
+        SCOPED_TRACE(caption.left(10).toStdString());
         for (const Act act : {Act::Copy, Act::Cut}) {
             TextEditWidget editor(DefaultCaptionFont(), caption, nullptr);
             EXPECT_TRUE(editor.Text() == caption);
