@@ -20,7 +20,8 @@ public:
 
     /// The whole caption.
     QString Caption() const;
-    /// Shows the caption, its long lines in pieces, with the caret at its start and nothing to undo.
+    /// Shows the caption, in the plain editor its long lines in pieces, with the caret at its start and
+    /// nothing to undo.
     void SetCaption(QStringView caption);
 
 protected:

@@ -229,7 +229,7 @@ TEST_F(View, EditsALongLineAcrossTheEndsOfItsPieces)
         object->caption = caption;
         DoubleClick({120, 120});
         ASSERT_TRUE(view.IsEditing());
-        // To the end of the first piece, which End puts after its joiner, and before the joiner for Delete.
+        // To the end of the first piece, and for Delete to the letter before it.
         Type(Qt::Key_End, Qt::ControlModifier);
         for (int i = 0; i < 6; ++i)
             Type(Qt::Key_Left);
