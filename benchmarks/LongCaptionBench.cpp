@@ -1,8 +1,11 @@
 #include "Bench.h"
+#include "canvas/TextEditWidget.h"
 #include "elements/Factory.h"
+#include "model/Caption.h"
 #include "model/PagePainter.h"
 #include "storage/Package.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -107,6 +110,36 @@ void LongCaptionPackage(benchmark::State& state)
                        .toStdString());
 }
 BENCHMARK(LongCaptionPackage)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Opens the caption editor on a long caption, shows it, and reads the caption back: a line of 200,000
+// characters, 4 MB in lines, and the captions of 50 MB.
+void LongCaptionEditor(benchmark::State& state)
+{
+    const QString caption = state.range(0) == 0   ? QString("word ").repeated(40'000)
+                            : state.range(0) == 1 ? QString("a line of text\n").repeated(4'000'000 / 15)
+                                                  : LongCaption(state.range(0) == 3);
+    double open = qInf(), read = qInf();
+    for ([[maybe_unused]] auto iteration : state) {
+        std::unique_ptr<TextEditWidget> editor;
+        open = std::min(open, Milliseconds([&] {
+                            editor = std::make_unique<TextEditWidget>(DefaultCaptionFont(), caption, nullptr);
+                            editor->resize(800, 400);
+                            editor->show();
+                            QCoreApplication::processEvents();
+                        }));
+        QString text;
+        read = std::min(read, Milliseconds([&] { text = editor->Text(); }));
+        if (text != caption)
+            qFatal("the caption did not come back");
+        state.SetIterationTime((open + read) / 1e3);
+    }
+    state.SetLabel(QString("%1 characters: open %2 ms, read back %3 ms")
+                       .arg(caption.size())
+                       .arg(open, 0, 'f', 1)
+                       .arg(read, 0, 'f', 1)
+                       .toStdString());
+}
+BENCHMARK(LongCaptionEditor)->DenseRange(0, 3)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kanvix::bench

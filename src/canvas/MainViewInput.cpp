@@ -126,9 +126,16 @@ void MainView::BeginEdit(const ObjectPtr& object, bool singleLine)
     else
         m_editor = new TextEditWidget(DefaultCaptionFont(), object->caption, this, singleLine);
     connect(m_editor, &CaptionEditor::signal_Finished, this, &MainView::EndEdit);
-    m_editor->move((rect.topLeft() * m_zoom).toPoint());
+    const QPoint corner = (rect.topLeft() * m_zoom).toPoint();
+    m_editor->move(corner);
     m_editor->show();
-    m_editor->setMinimumSize(singleLine ? QSize(2 * int(size.width()), 0) : size.toSize());
+    const QSize minimum = singleLine ? QSize(2 * int(size.width()), 0) : size.toSize();
+    // Only what lies in the viewport can be seen: a wide editor ends at its edge, its rows and scroll bar in
+    // view.
+    const QRect wanted(corner, m_editor->size().expandedTo(minimum));
+    const QRect shown = wanted.intersects(VisiblePixels()) ? wanted & VisiblePixels() : wanted;
+    m_editor->setMinimumSize(minimum.boundedTo(shown.size()));
+    m_editor->setGeometry(shown);
     m_editor->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/CaptionEditor.h"
+#include "canvas/CaptionTextEdit.h"
 
 class QPlainTextEdit;
 class QTextEdit;
@@ -19,9 +20,6 @@ public:
     void FocusAndSelectAll() override;
 
 private:
-    /// Keeps the joiners at the ends of pieces, which cannot be seen: Backspace and Delete take the character
-    /// beyond one instead.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool Commits(Qt::KeyboardModifiers withReturn) const override
     {
         return m_singleLine || (withReturn & Qt::ControlModifier);
@@ -36,10 +34,8 @@ private:
     }
 
     // One of them holds the text.
-    QTextEdit* m_rich = nullptr;
-    QPlainTextEdit* m_plain = nullptr;
-    /// Whether the plain editor shows long lines in pieces.
-    bool m_inPieces = false;
+    CaptionTextEdit<QTextEdit>* m_rich = nullptr;
+    CaptionTextEdit<QPlainTextEdit>* m_plain = nullptr;
     const bool m_singleLine;
 };
 

@@ -7,6 +7,8 @@
 #include "support/Modal.h"
 #include "widgets/DragFormats.h"
 
+#include <QPlainTextEdit>
+
 namespace kanvix::test {
 namespace {
 
@@ -227,7 +229,7 @@ TEST_F(View, EditsALongLineAcrossTheEndsOfItsPieces)
         object->caption = caption;
         DoubleClick({120, 120});
         ASSERT_TRUE(view.IsEditing());
-        // To the end of the first piece, which End puts after its joiner, and before the joiner for Delete.
+        // To the end of the first piece, and for Delete to the letter before it.
         Type(Qt::Key_End, Qt::ControlModifier);
         for (int i = 0; i < 6; ++i)
             Type(Qt::Key_Left);
@@ -238,6 +240,43 @@ TEST_F(View, EditsALongLineAcrossTheEndsOfItsPieces)
         Type(Qt::Key_Return, Qt::ControlModifier);
         EXPECT_FALSE(view.IsEditing());
         EXPECT_TRUE(object->caption == caption.sliced(1)) << object->caption.size() << ' ' << key;
+        Objects().clear();
+    }
+}
+
+// The editor of a long caption ends at the edges of the viewport, where its rows and scroll bar can be seen.
+TEST_F(View, KeepsTheEditorInsideTheViewport)
+{
+    const struct
+    {
+        QRectF element;
+        QPoint scrolled;
+        QPoint corner; // Of the editor, in the viewport.
+    } cases[] = {
+        {{100, 100, 600, 100}, {}, {100, 100}},
+        {{100, 400, 600, 300}, {}, {100, 400}},
+        {{100, 100, 600, 100}, {300, 0}, {0, 100}},
+    };
+    for (const auto& row : cases) {
+        Add({0, 0, 2000, 2000}, KindId::Canvas);
+        const ObjectPtr label = Add(row.element, KindId::Label);
+        label->caption = QString("word ").repeated(40'000);
+        view.ScrollBy(row.scrolled);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Scrolled(), row.scrolled);
+        DoubleClick(row.element.topLeft().toPoint() + QPoint(10, 10) - row.scrolled);
+        ASSERT_TRUE(view.IsEditing());
+        const QRect viewport = area.viewport()->rect();
+        const QRect editor(view.Editor()->mapTo(area.viewport(), QPoint()), view.Editor()->size());
+        // Twice as wide as the element, it would reach beyond the right edge.
+        EXPECT_EQ(editor.topLeft(), row.corner);
+        EXPECT_EQ(editor.right(), viewport.right());
+        EXPECT_TRUE(viewport.contains(editor));
+        const auto* bar = view.Editor()->findChild<QPlainTextEdit*>()->verticalScrollBar();
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_TRUE(viewport.contains(QRect(bar->mapTo(area.viewport(), QPoint()), bar->size())));
+        Type(Qt::Key_Escape);
+        view.ScrollBy(-row.scrolled);
         Objects().clear();
     }
 }
