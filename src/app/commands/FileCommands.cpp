@@ -110,7 +110,7 @@ void FileCommands::OpenFile(const QString& path, bool append, bool remember)
                                              std::bind_front(OpenPackage, std::ref(m_doc), path, append));
     // A document that holds only part of its file has no path, and the recent files do not offer it as one.
     const bool partial = !append && outcome.read && !outcome.Whole();
-    if (remember && (append || outcome.Whole()))
+    if (remember && !partial)
         UpdateRecentFiles(m_actions, path);
     if (partial)
         ShowFileError(&m_window, FirstFew(outcome.errors) + "\n\n" + kNotOverwritten.Translated());

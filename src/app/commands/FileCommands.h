@@ -26,7 +26,7 @@ public:
     void slot_ImportXml();
 
     /// Asks nothing. The package becomes the document or, with append, its pages go behind the current one.
-    /// With remember it heads the recent files, unless it was to become the document and was not read whole.
+    /// With remember it heads the recent files, unless only a part of it became the document.
     void OpenFile(const QString& path, bool append, bool remember);
 
     enum class SaveAnswer { Proceed, Cancelled, NotSaved };
