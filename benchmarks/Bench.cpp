@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace kanvix::bench {
@@ -66,6 +67,25 @@ QList<KindId> CommonKinds()
     using enum KindId;
     return {Label, Button, TextInput, CheckBox, ComboBox, Link, Paragraph,
             Image, Icon,   List,      Canvas,   TabH,     Table};
+}
+
+void ResetPeakMemory()
+{
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+double PeakMegabytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
 }
 
 } // namespace kanvix::bench

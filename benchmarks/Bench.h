@@ -23,6 +23,11 @@ void FillDocument(MainDoc& doc, int pageCount, const ObjectList& objects);
 /// A mix of the kinds that mock-ups mostly consist of.
 QList<KindId> CommonKinds();
 
+/// Starts counting the peak of resident memory again.
+void ResetPeakMemory();
+/// The peak of resident memory since the last reset, in MiB.
+double PeakMegabytes();
+
 } // namespace kanvix::bench
 
 #define KANVIX_BENCHMARK(function)                                                                           \

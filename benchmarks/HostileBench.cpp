@@ -88,26 +88,6 @@ const Case kCases[] = {
      ReadPageAt},
 };
 
-// The peak of resident memory since the last reset, in MiB.
-double PeakMegabytes()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
-void ResetPeak()
-{
-    QFile clear("/proc/self/clear_refs");
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 void OpenHostileFile(benchmark::State& state)
 {
     const Case& hostile = kCases[state.range(0)];
@@ -117,7 +97,7 @@ void OpenHostileFile(benchmark::State& state)
     const qint64 kilobytes = QFileInfo(path).size() / 1024;
     double ms = 0, peak = 0, before = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        ResetPeak();
+        ResetPeakMemory();
         before = PeakMegabytes();
         QElapsedTimer timer;
         timer.start();

@@ -53,25 +53,6 @@ QString FortyPicturePackage()
     return path;
 }
 
-void ResetPeakMemory()
-{
-    QFile clear("/proc/self/clear_refs");
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
-double PeakMegabytes()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return 0;
-}
-
 // Opens the package and paints its page in a 1920 x 1080 view at once, as the window does; then waits until
 // every picture has arrived and the page is painted with them.
 void FortyLargePictures(benchmark::State& state)
