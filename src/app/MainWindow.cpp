@@ -53,14 +53,6 @@ CanvasActions ContextActions(const Actions& actions)
     };
 }
 
-void ReportDamagedLibrary(QWidget* parent, const LibraryLoad& loaded)
-{
-    const QString kept = loaded.kept ? kLibraryKept.Translated().arg(*loaded.kept)
-                                     : kLibraryNotKept.Translated() + '\n' + loaded.kept.Error();
-    ShowMessage(parent, QMessageBox::Warning, kLibraryDamaged.Translated(),
-                loaded.read.Error() + "\n\n" + kept);
-}
-
 } // namespace
 
 MainWindow::MainWindow()
@@ -84,10 +76,20 @@ MainWindow::MainWindow()
     m_layout.RestoreLayout();
     m_properties.RestoreLayout();
     m_doc.LoadGrid();
-    // The start goes on with whatever the library holds. Told before the window shows, so that the box
-    // cannot come up in the middle of opening a package.
-    if (const LibraryLoad loaded = m_library.LoadCustomizeLibrary(); !loaded)
-        ReportDamagedLibrary(this, loaded);
+    // The start goes on with whatever the library holds.
+    if (LibraryLoad loaded = m_library.LoadCustomizeLibrary(); !loaded)
+        m_damagedLibrary = std::move(loaded);
+}
+
+void MainWindow::ReportDamagedLibrary()
+{
+    if (!m_damagedLibrary)
+        return;
+    const LibraryLoad loaded = *std::exchange(m_damagedLibrary, std::nullopt);
+    const QString kept = loaded.kept ? kLibraryKept.Translated().arg(*loaded.kept)
+                                     : kLibraryNotKept.Translated() + '\n' + loaded.kept.Error();
+    ShowMessage(this, QMessageBox::Warning, kLibraryDamaged.Translated(),
+                loaded.read.Error() + "\n\n" + kept);
 }
 
 MainWindow::~MainWindow()

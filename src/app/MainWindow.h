@@ -39,6 +39,11 @@ public:
     MainDoc& Doc() { return m_doc; }
     FileCommands& Files() { return m_files; }
 
+    /// Tells once of a customize library that could not be read whole. Called when the window shows, and
+    /// before a package opens, so that the box comes neither before the window is laid out nor while the
+    /// package opens.
+    void ReportDamagedLibrary();
+
     /// None: the bars are shown and hidden from the View menu alone.
     QMenu* createPopupMenu() override { return nullptr; }
 
@@ -56,6 +61,7 @@ private:
 
     MainDoc m_doc;
     CustomizeLibrary m_library;
+    std::optional<LibraryLoad> m_damagedLibrary;
 
     ScrollArea* m_scrollArea;
     MenuBar* m_menuBar;
