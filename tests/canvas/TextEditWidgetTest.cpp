@@ -388,4 +388,46 @@ TEST(CaptionEditor, CopiesAndPastesTheCaptionExactly)
     EXPECT_EQ(line.Text(), "a\u00a0b c\u2060da\u00a0b c\u2060d");
 }
 
+// Home and End go to the ends of the row the caret is on, a join being the end of one row and the start of
+// the next: what they select or mark is the caption's own text, as on a line that wraps there.
+TEST(CaptionEditor, HomeAndEndAtAJoinKeepToTheCaption)
+{
+    const QString caption = LongLine("bc", " de fg");
+    TextEditWidget editor(DefaultCaptionFont(), caption, nullptr);
+    editor.resize(600, 300);
+    editor.show();
+    auto* shown = editor.findChild<QPlainTextEdit*>();
+    const int join = shown->document()->firstBlock().length() - 1;
+    const struct
+    {
+        Qt::Key key;
+        int from; // From the join: -1 before it, 0 at its end of the first piece, 1 after it.
+        int to;   // Where the row that the caret is on ends in that direction, from the join.
+    } rows[] = {
+        {Qt::Key_End, -1, 0},
+        {Qt::Key_End, 1, int(caption.size()) - join},
+        {Qt::Key_Home, 1, 0},
+    };
+    for (const auto& [key, from, to] : rows) {
+        SCOPED_TRACE(testing::Message() << "key " << key << " from " << from);
+        const auto start = [&] {
+            QTextCursor cursor = shown->textCursor();
+            cursor.setPosition(join + from + (from > 0));
+            shown->setTextCursor(cursor);
+        };
+        start();
+        QTest::keyClick(shown, key, Qt::ShiftModifier);
+        QTest::keyClick(shown, Qt::Key_C, Qt::ControlModifier);
+        const qsizetype first = join + std::min(from, to), last = join + std::max(from, to);
+        EXPECT_TRUE(Clipboard() == caption.sliced(first, last - first)) << Clipboard().size();
+
+        start();
+        QTest::keyClick(shown, key);
+        QTest::keyClicks(shown, "|");
+        EXPECT_TRUE(editor.Text() == QString(caption).insert(join + to, u'|'));
+        shown->undo();
+        EXPECT_TRUE(editor.Text() == caption);
+    }
+}
+
 } // namespace kanvix::test
