@@ -150,12 +150,37 @@ TEST_F(Editing, APictureTooLargeToShowIsNotPasted)
 {
     QImage large(9000, 9000, QImage::Format_Mono);
     large.fill(0);
-    QGuiApplication::clipboard()->setImage(large);
-    user.Press(QMessageBox::Ok);
-    Press("Ctrl+V");
-    EXPECT_EQ(user.messages, QStringList{"The picture is damaged or too large.\n"});
-    EXPECT_TRUE(Objects().empty());
-    EXPECT_EQ(QDir(g_WorkDir).entryList(QDir::Files), QStringList());
+    // As the clipboard of another program offers a picture that Qt itself cannot decode.
+    const std::function<void(QMimeData&)> offers[] = {
+        [&](QMimeData& data) { data.setImageData(large); },
+        [](QMimeData& data) { data.setImageData(QImage()); },
+    };
+    for (const auto& offer : offers) {
+        auto* data = new QMimeData;
+        offer(*data);
+        QGuiApplication::clipboard()->setMimeData(data);
+        user.Press(QMessageBox::Ok);
+        Press("Ctrl+V");
+        EXPECT_EQ(user.messages, QStringList{"The picture is damaged or too large.\n"});
+        user.messages.clear();
+        EXPECT_TRUE(Objects().empty());
+        EXPECT_EQ(QDir(g_WorkDir).entryList(QDir::Files), QStringList());
+    }
+}
+
+// A camera photo on the clipboard is stored as it was encoded, and shows.
+TEST_F(Editing, APastedPhotoKeepsItsEncoding)
+{
+    const QByteArray photo = JpegBytes(Qt::blue, {8000, 6000});
+    auto* data = new QMimeData;
+    data->setImageData(QImage());
+    data->setData("image/jpeg", photo);
+    QGuiApplication::clipboard()->setMimeData(data);
+    Press("Ctrl+V, Escape");
+    ASSERT_EQ(Objects().size(), 1u);
+    const auto& image = dynamic_cast<const A_Image&>(*Objects().back());
+    EXPECT_EQ(ContentOf(image.imageFile), photo);
+    EXPECT_EQ(image.ImagePicture().Size(), QSize(8000, 6000));
 }
 
 TEST_F(Editing, KeysSelectArrangeAndUndo)

@@ -1,6 +1,7 @@
 #include "app/commands/EditCommands.h"
 
 #include "base/Files.h"
+#include "base/Picture.h"
 #include "canvas/CaptionEditor.h"
 #include "canvas/commands/StructureCommands.h"
 #include "dialogs/FindDlg.h"
@@ -15,7 +16,9 @@ namespace {
 
 constexpr QPoint kCopyOffset(10, 10);
 
-constexpr auto kPngMimeType = "image/png";
+// Encodings that the clipboard may offer and the program reads, with the suffix of their files.
+constexpr std::pair<const char*, const char*> kPictureEncodings[] = {
+    {"image/png", "png"}, {"image/jpeg", "jpg"}, {"image/gif", "gif"}, {"image/bmp", "bmp"}};
 
 // The image with every byte of its rows set. The bits behind the last pixel of a row of fewer than eight bits
 // a pixel are left as they happened to be, and would give each paste of one picture other bytes and another
@@ -118,9 +121,23 @@ void EditCommands::slot_Paste()
 
 void EditCommands::PastePicture(const QMimeData& data)
 {
+    // The clipboard's own bytes where it offers them: a photo then decodes at the size it is drawn, and the
+    // same picture keeps the same name.
+    for (const auto& [type, suffix] : kPictureEncodings) {
+        if (data.hasFormat(type)) {
+            const QString path = g_UnzipDir + "clipboard." + suffix;
+            if (Succeeded(&m_window, WriteFile(path, data.data(type))))
+                m_view.AddImageFile(path);
+            return;
+        }
+    }
+    const QImage image = FullyDefined(data);
+    if (image.isNull()) {
+        ShowMessage(&m_window, QMessageBox::Warning, CannotDecodeMessage());
+        return;
+    }
     const QString path = g_UnzipDir + "clipboard.png";
-    if (Succeeded(&m_window, data.hasFormat(kPngMimeType) ? WriteFile(path, data.data(kPngMimeType))
-                                                          : WriteImage(path, FullyDefined(data), "PNG")))
+    if (Succeeded(&m_window, WriteImage(path, image, "PNG")))
         m_view.AddImageFile(path);
 }
 
