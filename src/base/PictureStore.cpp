@@ -23,11 +23,20 @@ PictureStore::PictureStore()
 {
     m_pool.setMaxThreadCount(kDecodeThreads);
     // The first picture may be drawn on another thread, but the signal belongs to the GUI thread.
-    if (QCoreApplication* application = QCoreApplication::instance())
+    if (QCoreApplication* application = QCoreApplication::instance()) {
         moveToThread(application->thread());
+        // A decode needs Qt's image plugins and thread pool, which end with the application, before this
+        // does.
+        qAddPostRoutine([] { Instance().StopDecoding(); });
+    }
 }
 
 PictureStore::~PictureStore()
+{
+    StopDecoding();
+}
+
+void PictureStore::StopDecoding()
 {
     {
         const std::lock_guard lock(m_mutex);

@@ -72,6 +72,8 @@ private:
     using Key = std::pair<quint64, std::pair<int, int>>;
 
     PictureStore();
+    /// Drops what is queued, and waits for the decodes that run.
+    void StopDecoding();
 
     static Key KeyOf(quint64 picture, const QSize& pixels)
     {
