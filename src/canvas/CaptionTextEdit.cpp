@@ -272,10 +272,10 @@ QMimeData* CaptionTextEdit<Edit>::createMimeDataFromSelection() const
 template <class Edit>
 void CaptionTextEdit<Edit>::insertFromMimeData(const QMimeData* source)
 {
-    if (!source->hasText()) {
-        Edit::insertFromMimeData(source);
+    // A caption takes nothing but text. Qt's own insertion fails on data that has no format at all, as an X
+    // clipboard without an owner offers.
+    if (!source->hasText())
         return;
-    }
     MendJoins(); // A drop has taken the text away from where it was dragged.
     QTextCursor cursor = this->textCursor();
     ReplaceSelection(cursor, [&] { InsertInPieces(cursor, source->text()); });
