@@ -261,6 +261,28 @@ void CaptionTextEdit<Edit>::SetCaption(QStringView caption)
 }
 
 template <class Edit>
+void CaptionTextEdit<Edit>::Undo()
+{
+    StepHistory(&Edit::undo);
+}
+
+template <class Edit>
+void CaptionTextEdit<Edit>::Redo()
+{
+    StepHistory(&Edit::redo);
+}
+
+template <class Edit>
+void CaptionTextEdit<Edit>::StepHistory(void (Edit::*step)())
+{
+    MendJoins();
+    (this->*step)();
+    // Each step was mended as it was made, so what it brings back needs no mending.
+    m_changedFrom = 0;
+    m_changedTo = -1;
+}
+
+template <class Edit>
 QMimeData* CaptionTextEdit<Edit>::createMimeDataFromSelection() const
 {
     const QTextCursor cursor = this->textCursor();

@@ -322,6 +322,11 @@ TEST(CaptionEditor, EmptiesAPieceAsAPartOfItsLine)
         for (int step = 0; step < 100 && edit->document()->isUndoAvailable(); ++step)
             QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(editor.Text() == row.caption) << row.piece << ' ' << int(row.acts.back());
+        // And redo brings the edits back, joins and all.
+        for (int step = 0; step < 100 && edit->document()->isRedoAvailable(); ++step)
+            QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_TRUE(editor.Text() == plain.text) << row.piece << ' ' << int(row.acts.back());
+        EXPECT_TRUE(InPieces(*edit));
     }
 }
 
