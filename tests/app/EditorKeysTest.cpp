@@ -128,6 +128,24 @@ TEST_F(EditorKeys, TheEditorUndoesAndRedoesItsTypingByTheKeysOfTheEditMenu)
     }
 }
 
+TEST_F(EditorKeys, SelectAllAndTheClipboardKeysActOnTheText)
+{
+    const ObjectList objects = Objects();
+    for (const ObjectPtr& object : objects) {
+        SCOPED_TRACE(qPrintable(object->caption.left(10)));
+        Open(object);
+        const QStringList before = State();
+        Press("Ctrl+A, Ctrl+C");
+        EXPECT_TRUE(QGuiApplication::clipboard()->text() == object->caption);
+        Press("Ctrl+X");
+        EXPECT_EQ(EditorText(), "");
+        Press("Ctrl+V, Ctrl+V");
+        EXPECT_TRUE(EditorText() == object->caption + object->caption);
+        EXPECT_EQ(State(), before);
+        Press("Escape");
+    }
+}
+
 // As a user found it: the redo of the editor redid an edit of the canvas under it.
 TEST_F(EditorKeys, RedoInTheEditorLeavesTheCanvasHistoryAlone)
 {
