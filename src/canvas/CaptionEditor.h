@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QWidget>
 
 class QMenu;
@@ -7,6 +8,9 @@ class QMenu;
 namespace kanvix {
 
 /// The frame in which a caption is edited on the canvas. It stays open when it loses the focus.
+///
+/// While it has the keyboard every key is the text's: the shortcuts of the window wait until the edit ends,
+/// and the keys of Undo and Redo undo and redo the typing.
 class CaptionEditor : public QWidget
 {
     Q_OBJECT
@@ -32,12 +36,19 @@ protected:
 
     virtual bool Commits(Qt::KeyboardModifiers withReturn) const = 0;
     virtual QMenu* CreateMenu() = 0;
+    virtual void Undo() = 0;
+    virtual void Redo() = 0;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Keeps the keys that the text leaves from the canvas and the window.
+    void keyPressEvent(QKeyEvent* event) override { event->accept(); }
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Whether a shortcut of the window would take the key.
+    bool IsWindowShortcut(const QKeyEvent& key) const;
+
     bool m_menuOpen = false;
 };
 

@@ -261,6 +261,28 @@ void CaptionTextEdit<Edit>::SetCaption(QStringView caption)
 }
 
 template <class Edit>
+void CaptionTextEdit<Edit>::Undo()
+{
+    StepHistory(&Edit::undo);
+}
+
+template <class Edit>
+void CaptionTextEdit<Edit>::Redo()
+{
+    StepHistory(&Edit::redo);
+}
+
+template <class Edit>
+void CaptionTextEdit<Edit>::StepHistory(void (Edit::*step)())
+{
+    MendJoins();
+    (this->*step)();
+    // Each step was mended as it was made, so what it brings back needs no mending.
+    m_changedFrom = 0;
+    m_changedTo = -1;
+}
+
+template <class Edit>
 QMimeData* CaptionTextEdit<Edit>::createMimeDataFromSelection() const
 {
     const QTextCursor cursor = this->textCursor();
@@ -272,10 +294,10 @@ QMimeData* CaptionTextEdit<Edit>::createMimeDataFromSelection() const
 template <class Edit>
 void CaptionTextEdit<Edit>::insertFromMimeData(const QMimeData* source)
 {
-    if (!source->hasText()) {
-        Edit::insertFromMimeData(source);
+    // A caption takes nothing but text. Qt's own insertion fails on data that has no format at all, as an X
+    // clipboard without an owner offers.
+    if (!source->hasText())
         return;
-    }
     MendJoins(); // A drop has taken the text away from where it was dragged.
     QTextCursor cursor = this->textCursor();
     ReplaceSelection(cursor, [&] { InsertInPieces(cursor, source->text()); });

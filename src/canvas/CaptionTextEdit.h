@@ -23,6 +23,9 @@ public:
     /// Shows the caption, in the plain editor its long lines in pieces, with the caret at its start and
     /// nothing to undo.
     void SetCaption(QStringView caption);
+    /// Steps back or on through the edits, each whole with the marks of its joins.
+    void Undo();
+    void Redo();
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;
@@ -31,6 +34,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void StepHistory(void (Edit::*step)());
     /// Takes the selection away and inserts, as one step of undo.
     void ReplaceSelection(QTextCursor& cursor, const std::function<void()>& insert);
     /// Sets the marks of joins right where the edits since the last call have merged blocks, as a part of the

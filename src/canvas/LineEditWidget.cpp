@@ -29,6 +29,16 @@ void LineEditWidget::FocusAndSelectAll()
     m_edit->selectAll();
 }
 
+void LineEditWidget::Undo()
+{
+    m_edit->undo();
+}
+
+void LineEditWidget::Redo()
+{
+    m_edit->redo();
+}
+
 QMenu* LineEditWidget::CreateMenu()
 {
     return m_edit->createStandardContextMenu();

@@ -18,6 +18,8 @@ public:
 private:
     bool Commits(Qt::KeyboardModifiers /*withReturn*/) const override { return true; }
     QMenu* CreateMenu() override;
+    void Undo() override;
+    void Redo() override;
 
     QLineEdit* const m_edit;
 };

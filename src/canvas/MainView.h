@@ -57,8 +57,8 @@ public:
     void ResetTool() { SetTool(ToolId::Select); }
     /// For the Space shortcut.
     void slot_EnableDragTool() { m_tools.EnableDragTool(); }
-    /// Does nothing unless Space and Ctrl are held.
-    void slot_EnableZoomTool() { m_tools.EnableZoomTool(); }
+    /// Does nothing unless Space and Ctrl are held, and while they are the caption editor's.
+    void slot_EnableZoomTool();
     /// Moves the selection by an arrow key. False when the key is left to scroll.
     bool NudgeSelection(const QKeyEvent& event);
 

@@ -112,6 +112,13 @@ bool MainView::NudgeSelection(const QKeyEvent& event)
     return true;
 }
 
+void MainView::slot_EnableZoomTool()
+{
+    // The keys are polled, and so seen even where their shortcut is the editor's.
+    if (!(m_editor && m_editor->hasFocus()))
+        m_tools.EnableZoomTool();
+}
+
 void MainView::BeginEdit(const ObjectPtr& object, bool singleLine)
 {
     if (IsEditing())

@@ -45,6 +45,16 @@ void TextEditWidget::FocusAndSelectAll()
     Visit([](auto* edit) { edit->selectAll(); });
 }
 
+void TextEditWidget::Undo()
+{
+    Visit([](auto* edit) { edit->Undo(); });
+}
+
+void TextEditWidget::Redo()
+{
+    Visit([](auto* edit) { edit->Redo(); });
+}
+
 QMenu* TextEditWidget::CreateMenu()
 {
     QMenu* menu = Visit([](auto* edit) { return edit->createStandardContextMenu(); });

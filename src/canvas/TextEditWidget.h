@@ -25,6 +25,8 @@ private:
         return m_singleLine || (withReturn & Qt::ControlModifier);
     }
     QMenu* CreateMenu() override;
+    void Undo() override;
+    void Redo() override;
     void slot_Insertlorem();
 
     template <class Call>

@@ -139,13 +139,16 @@ TEST_F(Files, ACaptionBeingTypedIsSavedAndAskedAbout)
 {
     Load({"1"});
     Add("A");
-    Press("Return, Ctrl+A, B, Ctrl+S");
+    // Chosen from the menu, for the keys of the window's commands are the editor's while it is open.
+    Press("Return, Ctrl+A, B");
+    Menus().act_Save->trigger();
     MainDoc saved;
     ASSERT_TRUE(OpenPackage(saved, Doc().FilePath(), false).read);
     EXPECT_EQ(Captions(saved.CurrentObjects()), "b");
 
     user.Press(QMessageBox::Cancel);
-    Press("Return, Ctrl+A, C, Ctrl+Q");
+    Press("Return, Ctrl+A, C");
+    Menus().act_Exit->trigger();
     EXPECT_EQ(Captions(Objects()), "c");
 }
 

@@ -214,6 +214,74 @@ TEST_F(PropertySlotsTest, ASliderPreviewsAndCommitsOneStepThatRestoresEachElemen
     EXPECT_EQ(second->opacity, 1);
 }
 
+// Every change of a slider by the user is one step of the history, and leaves the handle showing what the
+// elements hold: from the keys, the wheel and a click in the groove as from a drag.
+TEST_F(PropertySlotsTest, EverySliderEditsByEveryWayOfMovingIt)
+{
+    const auto wheel = [](QSlider& slider, int delta) {
+        QWheelEvent event(QPointF(slider.rect().center()), slider.mapToGlobal(slider.rect().center()), {},
+                          {0, delta}, {}, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&slider, &event);
+    };
+    // Each changes the value of the one before, the first from the end that the slider does not stand at.
+    const struct
+    {
+        const char* way;
+        std::function<void(QSlider&, bool fromTop)> move;
+    } ways[] = {
+        {"to the far end",
+         [](QSlider& s, bool top) { QTest::keyClick(&s, top ? Qt::Key_Home : Qt::Key_End); }},
+        {"to the near end",
+         [](QSlider& s, bool top) { QTest::keyClick(&s, top ? Qt::Key_End : Qt::Key_Home); }},
+        {"an arrow", [](QSlider& s, bool top) { QTest::keyClick(&s, top ? Qt::Key_Left : Qt::Key_Right); }},
+        {"a page",
+         [](QSlider& s, bool top) { QTest::keyClick(&s, top ? Qt::Key_PageDown : Qt::Key_PageUp); }},
+        {"the wheel", [&](QSlider& s, bool top) { wheel(s, top ? 120 : -120); }},
+        {"a click in the groove",
+         [](QSlider& s, bool) {
+             const bool low = s.value() - s.minimum() < s.maximum() - s.value();
+             QTest::mouseClick(&s, Qt::LeftButton, {}, {low ? s.width() - 3 : 2, s.height() / 2});
+         }},
+        {"a drag", [](QSlider& s, bool) { Drag(s, s.value() == s.minimum() ? s.maximum() : s.minimum()); }},
+    };
+
+    QSet<QString> tried;
+    for (int id = 0; id < kElementKindCount; ++id) {
+        doc.NewPage();
+        Add(KindId(id));
+        ASSERT_EQ(Steps(), 1) << "filling the sliders edits";
+        for (QSlider* slider : panel.findChildren<QSlider*>()) {
+            if (!slider->isVisible() || !dynamic_cast<PropertySection*>(slider->parent()))
+                continue;
+            const auto inRow = slider->parent()->findChildren<QSlider*>();
+            const QString row = slider->parent()->objectName() + QString::number(inRow.indexOf(slider));
+            tried += row;
+            const bool fromTop = slider->value() == slider->maximum();
+            QStringList pages{XmlOf(doc)};
+            for (const auto& [way, move] : ways) {
+                SCOPED_TRACE(qPrintable(doc.CurrentObjects()[0]->Name() + ' ' + row + " by " + way));
+                const int steps = Steps(), former = slider->value();
+                move(*slider, fromTop);
+                const int shown = slider->value();
+                ASSERT_NE(shown, former) << "the handle stays";
+                EXPECT_EQ(Steps(), steps + 1);
+                pages += XmlOf(doc);
+                EXPECT_NE(pages.last(), pages[pages.size() - 2]);
+                doc.UpdateProperty();
+                EXPECT_EQ(slider->value(), shown) << "the elements have another value";
+                EXPECT_EQ(Steps(), steps + 1);
+            }
+            for (pages.removeLast(); !pages.empty(); pages.removeLast()) {
+                doc.Undo();
+                EXPECT_EQ(XmlOf(doc), pages.last());
+            }
+        }
+    }
+    // The icon size, the scroll position, opacity, the pen width, value, progress, the arrow's, the phone's
+    // bars, the item spacing and the window's bars.
+    EXPECT_EQ(tried.size(), 12) << qPrintable(QStringList(tried.begin(), tried.end()).join(", "));
+}
+
 TEST_F(PropertySlotsTest, AChangeOfTheSelectionEndsADragWithoutAnEdit)
 {
     const auto dragged = Add<Opacity>(KindId::Canvas);

@@ -1,4 +1,5 @@
 #include "CanvasFixture.h"
+#include "canvas/CaptionEditor.h"
 #include "model/Mixins.h"
 #include "widgets/platform/KeyState.h"
 
@@ -94,6 +95,17 @@ TEST_F(Navigation, KeysHoldTheHandAndTheZoomTool)
     Press({50, 50});
     Hold({});
     EXPECT_EQ(view.CurrentTool(), ToolId::Select);
+}
+
+TEST_F(Navigation, TheZoomKeysTypedInACaptionEditorAreItsOwn)
+{
+    view.BeginEdit(Add({100, 100, 100, 30}), true);
+    QTest::simulateEvent(view.Editor()->focusProxy(), true, Qt::Key_Space, Qt::ControlModifier, " ", false);
+    view.slot_EnableZoomTool();
+    EXPECT_EQ(view.CurrentTool(), ToolId::Select);
+    view.EndEdit(true);
+    view.slot_EnableZoomTool();
+    EXPECT_EQ(view.CurrentTool(), ToolId::Zoom);
 }
 
 TEST_F(Navigation, HandDragsThePage)

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -321,6 +322,11 @@ TEST(CaptionEditor, EmptiesAPieceAsAPartOfItsLine)
         for (int step = 0; step < 100 && edit->document()->isUndoAvailable(); ++step)
             QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(editor.Text() == row.caption) << row.piece << ' ' << int(row.acts.back());
+        // And redo brings the edits back, joins and all.
+        for (int step = 0; step < 100 && edit->document()->isRedoAvailable(); ++step)
+            QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_TRUE(editor.Text() == plain.text) << row.piece << ' ' << int(row.acts.back());
+        EXPECT_TRUE(InPieces(*edit));
     }
 }
 
@@ -386,6 +392,17 @@ TEST(CaptionEditor, CopiesAndPastesTheCaptionExactly)
     Press(line.focusProxy(), Act::Paste);
     Press(line.focusProxy(), Act::Paste);
     EXPECT_EQ(line.Text(), "a\u00a0b c\u2060da\u00a0b c\u2060d");
+}
+
+// An X clipboard that nobody owns offers data without any format, on which Qt's own editors fail.
+TEST(CaptionEditor, PastesNothingFromAClipboardWithoutText)
+{
+    for (const QString& caption : {QString("short"), QString("long ").repeated(kLongText)}) {
+        TextEditWidget editor(DefaultCaptionFont(), caption, nullptr);
+        QApplication::clipboard()->setMimeData(new QMimeData);
+        Press(editor.focusProxy(), Act::Paste);
+        EXPECT_TRUE(editor.Text() == caption);
+    }
 }
 
 // Home and End go to the ends of the row the caret is on, a join being the end of one row and the start of

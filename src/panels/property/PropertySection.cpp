@@ -8,6 +8,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QToolButton>
 
 namespace kanvix {
@@ -153,12 +155,45 @@ Controls PropertySection::Slide(QSlider* slider, const Reader& read, const Sende
     connect(slider, &QSlider::sliderMoved, this, [this, send](int value) { send(m_panel, value, false); });
     connect(slider, &QSlider::sliderReleased, this,
             [this, send, slider] { send(m_panel, slider->value(), true); });
+    // A step by the keys, the wheel or a click in the groove is an edit of its own, as a drag is. Only the
+    // user's actions trigger one, so filling the slider sends nothing. The handle also moves in a drag: in
+    // one that a jump to the pointer begins, whose release sends, and in the rest of one that was cut off.
+    connect(slider, &QSlider::actionTriggered, this, [this, send, slider](int action) {
+        const bool drags =
+            slider->isSliderDown()
+            || (action == QSlider::SliderMove
+                && (m_cutOff.contains(slider) || QGuiApplication::mouseButtons() != Qt::NoButton));
+        if (!drags && slider->sliderPosition() != slider->value())
+            send(m_panel, slider->sliderPosition(), true);
+    });
     // A shortcut can change the selection under a drag, whose rest must not edit other elements.
-    connect(&m_panel.Doc(), &MainDoc::signal_AboutToChange, slider, [slider] {
+    connect(&m_panel.Doc(), &MainDoc::signal_AboutToChange, slider, [this, slider] {
+        if (!slider->isSliderDown())
+            return;
+        m_cutOff.insert(slider);
         const QSignalBlocker silence(slider);
         slider->setSliderDown(false);
     });
+    connect(slider, &QSlider::sliderPressed, this, [this, slider] { m_cutOff.remove(slider); });
+    slider->installEventFilter(this);
     return {slider};
+}
+
+bool PropertySection::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* slider = qobject_cast<QSlider*>(watched);
+    if (event->type() == QEvent::MouseButtonRelease)
+        m_cutOff.remove(slider);
+    // Elsewhere the page keys turn the pages; on a slider they step it.
+    if (event->type() == QEvent::ShortcutOverride && slider) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool pageKey = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown;
+        if (pageKey && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 Controls PropertySection::Steps(int maximum, int width, const Reader& read, const Sender<int, bool>& send)

@@ -3,6 +3,7 @@
 #include "base/Lang.h"
 #include "panels/property/KindRows.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -77,7 +78,8 @@ public:
     Controls Choice(const QString& icon, int count, const Reader& read, const Sender<int>& send,
                     int firstIcon = 0);
     Controls TextChoice(const QStringList& texts, const Reader& read, const Sender<int>& send);
-    /// Sends (value, false) while its handle is dragged and (value, true) on release, and nothing otherwise.
+    /// Sends (value, false) while its handle is dragged and (value, true) on release; any other change by the
+    /// user, as by the keys, sends (value, true) at once. Filling it sends nothing.
     Controls Slide(int minimum, int maximum, const Reader& read, const Sender<int, bool>& send);
     /// The same with a slider of the caller's.
     Controls Slide(QSlider* slider, const Reader& read, const Sender<int, bool>& send);
@@ -86,6 +88,9 @@ public:
 
     /// For a control that the kit lacks. Fillers run in the order in which they were added.
     void OnFill(std::function<void(const Object&)> fill) { m_fillers.append(std::move(fill)); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnValue(const Reader& read, const std::function<void(int)>& show);
@@ -101,6 +106,8 @@ private:
     QList<std::function<void(const Object&)>> m_fillers;
     QList<std::function<void()>> m_translators;
     QList<std::pair<QWidget*, RowSet>> m_optional;
+    /// Sliders whose drag a change of the selection has ended, until the mouse lets go.
+    QSet<const QSlider*> m_cutOff;
 };
 
 } // namespace kanvix

@@ -164,15 +164,19 @@ TEST(Percent, GivesBackEveryWholePercentageAndRoundsOthersDown)
     EXPECT_EQ(Percent(1e30f), 100);
 }
 
-TEST_F(PropertyTest, OnlyADragOfTheHandleEdits)
+// Filling the slider sends nothing, a key its final value at once, and a drag its live values and then its
+// final one.
+TEST_F(PropertyTest, AKeySendsAtOnceAndADragOnRelease)
 {
     QSignalSpy sent(&panel, &Property::signal_Opacity);
     Show<Opacity>(KindId::Canvas, [](Opacity& canvas) { canvas.opacity = 0.57f; });
     auto& slider = Control<QSlider>(panel, "Opacity:");
     EXPECT_EQ(slider.value(), 57);
-    QTest::keyClick(&slider, Qt::Key_Right);
     EXPECT_EQ(sent.size(), 0);
+    QTest::keyClick(&slider, Qt::Key_Right);
+    EXPECT_EQ(QList<QVariantList>(sent), (QList<QVariantList>{{58, true}}));
 
+    sent.clear();
     Drag(slider, 40);
     EXPECT_EQ(QList<QVariantList>(sent), (QList<QVariantList>{{40, false}, {40, true}}));
 }
