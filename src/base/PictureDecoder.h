@@ -18,7 +18,8 @@ class PictureDecoder
 {
 public:
     /// Reads the headers of the picture from where the device stands, and seeks back there. None for what is
-    /// not a picture that Qt decodes, or whose headers are damaged.
+    /// not a picture that Qt decodes, or whose headers are damaged. An SVG document must have passed
+    /// CheckedXml(), since Qt reads it whole to tell its size.
     static std::optional<PictureDecoder> Read(QIODevice& device);
 
     /// What the decoder yields at full size.
