@@ -137,11 +137,11 @@ QImage ReadImage(QIODevice& device, const QSize& fit)
         source = &svg;
     }
     const std::optional<PictureDecoder> decoder = PictureDecoder::Read(*source);
-    if (!decoder)
-        return {};
-    const QSize size = decoder->Size();
+    const QSize size = decoder ? decoder->Size() : QSize();
     const bool shrinks = fit.isValid() && size.boundedTo(fit) != size;
     const QSize pixels = shrinks ? size.scaled(fit, Qt::KeepAspectRatio) : QSize();
+    if (!decoder || !decoder->Fits(pixels))
+        return {};
     // Within the budget of the decodes that run at once, like every decode of a picture.
     return PictureStore::Instance().DecodeOnce(decoder->Cost(pixels),
                                                [&] { return decoder->Decode(*source, pixels); });

@@ -105,7 +105,7 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
     };
     // The pictures whose cost their headers tell is past the bound are refused before anything decodes; the
     // others fail as they decode, or decode within the budget, while the page answers at once.
-    const auto lyingPicturesDrawTheirFrames = [](const MainDoc& doc) {
+    const auto lyingPicturesStayWithinTheBudget = [](const MainDoc& doc) {
         const QList<NamedPicture> lying = LyingPictures();
         ASSERT_EQ(doc.CurrentObjects().size(), size_t(lying.size()));
         for (int i = 0; i < lying.size(); ++i) {
@@ -269,7 +269,7 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
          true,
          {},
-         lyingPicturesDrawTheirFrames},
+         lyingPicturesStayWithinTheBudget},
         {"a template preview of a progressive photo that claims 65500 x 65500",
          [&] { ASSERT_TRUE(WriteFile(preview, Jpeg(65500, 65500, true, JpegScans::Progressive))); },
          [&](MainDoc&) {
