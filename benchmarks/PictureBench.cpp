@@ -1,4 +1,5 @@
 #include "Bench.h"
+#include "base/Files.h"
 #include "base/Folders.h"
 #include "base/Globals.h"
 #include "base/Picture.h"
@@ -7,11 +8,13 @@
 #include "model/Mixins.h"
 #include "model/PagePainter.h"
 #include "storage/Package.h"
+#include "support/HostileFiles.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -110,6 +113,80 @@ void CheckOfAPhoto(benchmark::State& state)
     }
 }
 KANVIX_BENCHMARK(CheckOfAPhoto);
+
+// Pages of pictures that claim far more than they hold: the ten that lie about their size in every format
+// together, progressive photos that claim 65500 x 65500, and each of the ten alone. Each page is opened and
+// painted in a 1920 x 1080 view, and then waits for all its pictures: it should answer within 5 s and 500
+// MiB.
+struct LyingPage
+{
+    QString name;
+    QList<test::NamedPicture> pictures;
+};
+
+QList<LyingPage> LyingPages()
+{
+    using namespace kanvix::test;
+    QList<LyingPage> pages{
+        {"ten pictures that lie about their size", LyingPictures()},
+        {"a grey progressive photo that claims 65500 x 65500",
+         {{"grey.jpg", Jpeg(65500, 65500, false, JpegScans::Progressive)}}},
+        {"a progressive photo in colour that claims 65500 x 65500",
+         {{"colour.jpg", Jpeg(65500, 65500, true, JpegScans::Progressive)}}},
+    };
+    for (const NamedPicture& picture : LyingPictures())
+        pages += {QString::fromUtf8(picture.name), {picture}};
+    return pages;
+}
+
+void PageOfLyingPictures(benchmark::State& state)
+{
+    const LyingPage page = LyingPages().at(int(state.range(0)));
+    const QString path = g_DataDir + "/lying.kanvix";
+    if (!WriteFile(path, test::PicturePackage(page.pictures)))
+        qFatal("cannot write");
+    const qint64 bytes = QFileInfo(path).size();
+    QImage view(1920, 1080, QImage::Format_RGB32);
+    double painted = 0, arrived = 0, peak = 0, before = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        ResetPeakMemory();
+        before = PeakMegabytes();
+        QElapsedTimer timer;
+        timer.start();
+        MainDoc doc;
+        if (!OpenPackage(doc, path, false).read)
+            qFatal("cannot open");
+        {
+            QPainter painter(&view);
+            RenderPage(painter, doc.CurrentPage());
+        }
+        painted = double(timer.nsecsElapsed()) / 1e6;
+        while (PictureStore::Instance().IsBusy())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        {
+            QPainter painter(&view);
+            RenderPage(painter, doc.CurrentPage());
+        }
+        arrived = double(timer.nsecsElapsed()) / 1e6;
+        peak = PeakMegabytes();
+        state.SetIterationTime(arrived / 1e3);
+    }
+    state.SetLabel(
+        QString("%1 (%2 bytes): painted by %3 ms, all pictures by %4 ms; peak %5 MiB (%6 MiB more); "
+                "target 5000 ms, 500 MiB")
+            .arg(page.name)
+            .arg(bytes)
+            .arg(painted, 0, 'f', 0)
+            .arg(arrived, 0, 'f', 0)
+            .arg(peak, 0, 'f', 0)
+            .arg(peak - before, 0, 'f', 0)
+            .toStdString());
+}
+BENCHMARK(PageOfLyingPictures)
+    ->DenseRange(0, LyingPages().size() - 1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kanvix::bench

@@ -13,13 +13,14 @@ inline constexpr qint64 kMaxEntryBytes = qint64(128) << 20;
 inline constexpr qint64 kMaxArchiveBytes = qint64(1) << 30;
 /// Entries that an archive may hold.
 inline constexpr int kMaxArchiveEntries = 10'000;
-/// Megabytes that a picture may take once decoded, counted as QImageReader::setAllocationLimit() does: Qt's
-/// own default.
+/// Megabytes that decoding one picture may take, counted from its headers as PictureDecoder does: what the
+/// decoder keeps, what it yields and the rendering made of that. Qt's own bound on what it allocates.
 inline constexpr int kMaxPictureMegabytes = 256;
 /// Megabytes that the renderings of all pictures of files may take together. The least recently drawn make
-/// room, and are decoded again when they are drawn again.
-inline constexpr int kMaxRenderedPictureMegabytes = 256;
-/// Megabytes that the decodes running at one time may take. A picture that takes more decodes alone.
-inline constexpr int kMaxDecodingMegabytes = 256;
+/// room, and are decoded again when they are drawn again. With the decodes and the window's own memory, all
+/// pictures keep the program within 500 MiB.
+inline constexpr int kMaxRenderedPictureMegabytes = 96;
+/// Megabytes that the decodes running at one time may take.
+inline constexpr int kMaxDecodingMegabytes = kMaxPictureMegabytes;
 
 } // namespace kanvix

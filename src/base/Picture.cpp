@@ -2,6 +2,7 @@
 
 #include "base/Lang.h"
 #include "base/Limits.h"
+#include "base/PictureDecoder.h"
 #include "base/PictureStore.h"
 #include "base/SafeXml.h"
 
@@ -96,72 +97,16 @@ std::optional<QByteArray> SvgDocument(QIODevice& device)
     return CheckedXml(*bytes);
 }
 
-qint64 DecodedBytes(const QSize& size, QImage::Format format)
+bool IsSvg(QIODevice& device)
 {
-    const int bits = std::max(int(QImage::toPixelFormat(format).bitsPerPixel()), 32);
-    return qint64(size.width()) * size.height() * (bits / 8);
-}
-
-bool ScalesWhileDecoding(const QByteArray& format)
-{
-    return format == "jpeg" || format == "jpg";
-}
-
-// The size that the decoder itself gives for a picture that is wanted at so many pixels: libjpeg shrinks by
-// eighths while it decodes, as Qt asks it to; any other format decodes whole.
-QSize DecodedSize(const QSize& size, const QByteArray& format, const QSize& pixels)
-{
-    if (!ScalesWhileDecoding(format) || pixels.isEmpty() || pixels == size)
-        return size;
-    const double shrink =
-        std::min(double(size.width()) / pixels.width(), double(size.height()) / pixels.height());
-    const int eighths = std::clamp(int(std::ceil(8 / shrink)), 1, 8);
-    return {(size.width() * eighths + 7) / 8, (size.height() * eighths + 7) / 8};
-}
-
-bool FitsDecodeBound(const QSize& size, const QByteArray& format, QImage::Format imageFormat,
-                     const QSize& pixels)
-{
-    return DecodedBytes(DecodedSize(size, format, pixels), imageFormat) <= qint64(kMaxPictureMegabytes) << 20;
-}
-
-// The largest size that decodes within the bound, for a device that takes a picture at its natural size.
-QSize LargestDecodable(const QSize& size, const QByteArray& format, QImage::Format imageFormat)
-{
-    QSize pixels = size;
-    while (!pixels.isEmpty() && !FitsDecodeBound(size, format, imageFormat, pixels))
-        pixels = (QSizeF(pixels) * 0.9).toSize();
-    return pixels;
-}
-
-// Decodes at exactly so many pixels. Where the decoder cannot shrink, the whole picture is shrunk afterwards,
-// in its own memory where it can be, so that a large picture is not held twice.
-QImage Decode(QImageReader& reader, const QSize& pixels)
-{
-    reader.setAllocationLimit(kMaxPictureMegabytes);
-    const QSize size = reader.size();
-    const QByteArray format = reader.format();
-    if (size.isValid() && !FitsDecodeBound(size, format, reader.imageFormat(), pixels))
-        return {};
-    if (ScalesWhileDecoding(format) && pixels.isValid())
-        reader.setScaledSize(pixels);
-    QImage image = reader.read();
-    if (image.format() == QImage::Format_ARGB32)
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    if (!image.isNull() && pixels.isValid() && image.size() != pixels)
-        image = SmoothScaled(image, pixels, Qt::IgnoreAspectRatio);
-    image.setDevicePixelRatio(1);
-    return image;
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    return reader.format().startsWith("svg");
 }
 
 QImage DecodeFile(const QString& path, const QSize& pixels, bool gray)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = Decode(reader, pixels);
+    const QImage image = DecodePicture(path, pixels);
     return gray && !image.isNull() ? GrayImage(image) : image;
 }
 
@@ -180,21 +125,26 @@ std::mutex g_PicturesMutex;
 
 QImage ReadImage(QIODevice& device, const QSize& fit)
 {
-    QImageReader reader(&device);
-    reader.setDecideFormatFromContent(true);
     // Qt's own SVG reader would expand the entities of the document.
     QBuffer svg;
-    if (reader.format().startsWith("svg")) {
+    QIODevice* source = &device;
+    if (IsSvg(device)) {
         const std::optional<QByteArray> document = SvgDocument(device);
         if (!document)
             return {};
         svg.setData(*document);
         svg.open(QIODevice::ReadOnly);
-        reader.setDevice(&svg);
+        source = &svg;
     }
-    const QSize size = reader.size();
-    const bool shrinks = fit.isValid() && size.isValid() && size.boundedTo(fit) != size;
-    return Decode(reader, shrinks ? size.scaled(fit, Qt::KeepAspectRatio) : QSize());
+    const std::optional<PictureDecoder> decoder = PictureDecoder::Read(*source);
+    const QSize size = decoder ? decoder->Size() : QSize();
+    const bool shrinks = fit.isValid() && size.boundedTo(fit) != size;
+    const QSize pixels = shrinks ? size.scaled(fit, Qt::KeepAspectRatio) : QSize();
+    if (!decoder || !decoder->Fits(pixels))
+        return {};
+    // Within the budget of the decodes that run at once, like every decode of a picture.
+    return PictureStore::Instance().DecodeOnce(decoder->Cost(pixels),
+                                               [&] { return decoder->Decode(*source, pixels); });
 }
 
 QImage ReadImage(const QString& path, const QSize& fit)
@@ -226,10 +176,9 @@ struct Picture::Data
     QImage image;
     QString file;
 
-    // Of a file, from its header.
+    // Of a file, from its headers.
     QSize size;
-    QByteArray format;
-    QImage::Format imageFormat = QImage::Format_Invalid;
+    std::optional<PictureDecoder> decoder;
     /// What a device that takes pictures at their natural size gets.
     QSize fullSize;
     bool gray = false;
@@ -272,32 +221,23 @@ struct Picture::Data
         return data->image.isNull() ? nullptr : data;
     }
 
-    /// False for a file whose header does not tell its size, which is then decoded at once.
+    /// False for a file that holds an SVG document, which is then read at once.
     bool ReadHeader(const QString& path)
     {
         QFile device(path);
-        if (!device.open(QIODevice::ReadOnly))
+        if (!device.open(QIODevice::ReadOnly) || IsSvg(device))
             return false;
-        QImageReader reader(&device);
-        reader.setDecideFormatFromContent(true);
-        if (reader.format().startsWith("svg") || !reader.size().isValid())
-            return false;
-        format = reader.format();
-        imageFormat = reader.imageFormat();
+        decoder = PictureDecoder::Read(device);
         // Even the smallest decode it allows is too large.
-        if (!FitsDecodeBound(reader.size(), format, imageFormat, {1, 1}))
+        if (!decoder || !decoder->Fits({1, 1}))
             return true;
         file = path;
-        size = reader.size();
-        fullSize = LargestDecodable(size, format, imageFormat);
+        size = decoder->Size();
+        fullSize = decoder->LargestFitting();
         return true;
     }
 
-    qint64 Cost(const QSize& pixels) const
-    {
-        return DecodedBytes(DecodedSize(size, format, pixels), imageFormat)
-               + DecodedBytes(pixels, imageFormat);
-    }
+    qint64 Cost(const QSize& pixels) const { return decoder->Cost(pixels); }
 };
 
 Picture::Picture(const QString& path)
@@ -415,8 +355,7 @@ Picture Picture::Grayed() const
             twin.image = GrayImage(m_data->image);
         } else {
             twin.size = m_data->size;
-            twin.format = m_data->format;
-            twin.imageFormat = m_data->imageFormat;
+            twin.decoder = m_data->decoder;
             twin.fullSize = m_data->fullSize;
             twin.file = m_data->file;
         }

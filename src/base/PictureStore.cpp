@@ -185,6 +185,19 @@ QImage PictureStore::DecodeNow(quint64 picture, const QSize& pixels, qint64 cost
     return rendering;
 }
 
+QImage PictureStore::DecodeOnce(qint64 cost, const std::function<QImage()>& decode)
+{
+    {
+        std::unique_lock lock(m_mutex);
+        Reserve(lock, cost);
+    }
+    const QImage image = decode();
+    const std::lock_guard lock(m_mutex);
+    ReleaseLocked(cost);
+    StartJobsLocked();
+    return image;
+}
+
 void PictureStore::Reserve(std::unique_lock<std::mutex>& lock, qint64 cost)
 {
     m_released.wait(lock, [&] { return m_decodingBytes == 0 || m_decodingBytes + cost <= kDecodingBytes; });

@@ -15,7 +15,8 @@ namespace kanvix {
 
 /// Holds the renderings of the pictures of files, each decoded at a size it is drawn, and decodes them off
 /// the GUI thread. All renderings together stay within kMaxRenderedPictureMegabytes, the least recently drawn
-/// going first, and the decodes that run at once within kMaxDecodingMegabytes. Thread-safe.
+/// going first, and the decodes that run at once, each counted at what it takes, within
+/// kMaxDecodingMegabytes. Thread-safe.
 class PictureStore : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
                  Decoder decoder);
     /// Decodes on this thread, once the bytes are free, and keeps the rendering.
     QImage DecodeNow(quint64 picture, const QSize& pixels, qint64 cost, const Decoder& decoder);
+    /// Decodes on this thread, once the bytes are free, what no picture keeps.
+    QImage DecodeOnce(qint64 cost, const std::function<QImage()>& decode);
 
     /// The bytes of all renderings held.
     qint64 HeldBytes() const;

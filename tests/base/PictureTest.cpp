@@ -4,6 +4,9 @@
 #include "base/PictureStore.h"
 #include "support/Support.h"
 
+#include <QBuffer>
+#include <QImageWriter>
+
 namespace kanvix::test {
 namespace {
 
@@ -120,6 +123,23 @@ TEST(Picture, AFileIsDecodedOffTheThreadAtTheSizeItIsDrawn)
         EXPECT_LE(std::abs(qRed(device.pixel(10, 10)) - qRed(row.colour)), 2);
         EXPECT_LE(std::abs(qBlue(device.pixel(10, 10)) - qBlue(row.colour)), 2);
     }
+}
+
+TEST(Picture, ADecodeCountsWithinTheBudgetAsMuchAsItsDecoderTakes)
+{
+    QImage photo(3000, 3000, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(photo);
+    const Picture picture(MakeFile("progressive.jpg", buffer.data()));
+    PictureStore& store = PictureStore::Instance();
+    store.TakePeakDecodingBytes();
+    EXPECT_EQ(picture.Render({300, 300}).size(), QSize(300, 300));
+    // Though it yields 360 KB, it keeps the coefficients of every block of its channels, at least 27 MB.
+    EXPECT_GE(store.TakePeakDecodingBytes(), (375 * 375 + 2 * 188 * 188) * 128);
 }
 
 TEST(Picture, TheRenderingsOfManyLargePicturesStayWithinTheirBudget)

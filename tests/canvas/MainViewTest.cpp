@@ -4,6 +4,7 @@
 #include "canvas/MacSplitter.h"
 #include "canvas/commands/StructureCommands.h"
 #include "model/Mixins.h"
+#include "support/HostileFiles.h"
 #include "support/Modal.h"
 #include "widgets/DragFormats.h"
 
@@ -353,7 +354,8 @@ TEST_F(View, TakesPicturesAndPackages)
 TEST_F(View, RefusesADroppedPictureThatCannotBeDecoded)
 {
     for (const QString& file :
-         {MakeFile("large.png", MonoPngBytes(Qt::red, {9000, 9000})), MakeFile("cut.png", "no picture")}) {
+         {MakeFile("large.png", MonoPngBytes(Qt::red, {9000, 9000})), MakeFile("cut.png", "no picture"),
+          MakeFile("claims.jpg", Jpeg(65500, 65500, false, JpegScans::Progressive))}) {
         ModalUser user;
         user.Press(QMessageBox::Ok);
         DropFiles({file});

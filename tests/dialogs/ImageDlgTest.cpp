@@ -2,6 +2,7 @@
 
 #include "base/Globals.h"
 #include "dialogs/Controls.h"
+#include "support/HostileFiles.h"
 #include "support/HttpServer.h"
 #include "support/Modal.h"
 
@@ -132,6 +133,9 @@ TEST(ImageDialog, APictureThatCannotBeDecodedIsRefusedWithAMessage)
         {"144 MB once decoded", RgbPngBytes(Qt::red, {6000, 6000}), {400, 400}},
         {"324 MB once decoded", MonoPngBytes(Qt::red, {9000, 9000}), {0, 0}},
         {"damaged", "no picture", {0, 0}},
+        {"a progressive photo whose header claims 20000 x 20000",
+         Jpeg(20000, 20000, true, JpegScans::Progressive),
+         {0, 0}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

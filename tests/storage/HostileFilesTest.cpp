@@ -7,6 +7,7 @@
 #include "base/Globals.h"
 #include "base/Limits.h"
 #include "base/Picture.h"
+#include "base/PictureStore.h"
 #include "base/SafeXml.h"
 #include "base/Zip.h"
 #include "elements/graphics/Image.h"
@@ -101,6 +102,27 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
         entries.prepend(Small("page0.xml", ImagePage(names)));
         entries.prepend(Small("manifest.xml", "<manifest><file/></manifest>"));
         MakeFile("hostile.kanvix", Zipped(entries));
+    };
+    // The pictures whose cost their headers tell is past the bound are refused before anything decodes; the
+    // others fail as they decode, or decode within the budget, while the page answers at once.
+    const auto lyingPicturesStayWithinTheBudget = [](const MainDoc& doc) {
+        const QList<NamedPicture> lying = LyingPictures();
+        ASSERT_EQ(doc.CurrentObjects().size(), size_t(lying.size()));
+        for (int i = 0; i < lying.size(); ++i) {
+            const auto& image = dynamic_cast<const Image&>(*doc.CurrentObjects().at(i));
+            const bool refused = !lying[i].name.endsWith(".png") && !lying[i].name.endsWith(".gif")
+                                 && !lying[i].name.startsWith("top-down");
+            EXPECT_EQ(image.ImagePicture().IsNull(), refused) << lying[i].name.constData();
+        }
+        PictureStore::Instance().TakePeakDecodingBytes();
+        QElapsedTimer timer;
+        timer.start();
+        QImage view(1920, 1080, QImage::Format_RGB32);
+        QPainter painter(&view);
+        RenderPage(painter, doc.CurrentPage());
+        EXPECT_LT(timer.elapsed(), kHangMs);
+        ASSERT_TRUE(PicturesArrive());
+        EXPECT_LE(PictureStore::Instance().TakePeakDecodingBytes(), qint64(kMaxDecodingMegabytes) << 20);
     };
     const auto writeLibrary = [&](const QByteArray& content) {
         return [&, content] {
@@ -242,6 +264,19 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          true,
          {},
          missingPicture},
+        {"pictures that lie about their size, in every format",
+         [] { MakeFile("hostile.kanvix", PicturePackage(LyingPictures())); },
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         lyingPicturesStayWithinTheBudget},
+        {"a template preview of a progressive photo that claims 65500 x 65500",
+         [&] { ASSERT_TRUE(WriteFile(preview, Jpeg(65500, 65500, true, JpegScans::Progressive))); },
+         [&](MainDoc&) {
+             return ReadOutcome{!ReadImage(preview, {100, 100}).isNull()};
+         },
+         false,
+         {}},
         {"a compressed drawing that declares an entity",
          withPicture("drawing.svg", Gzipped(Small({}, AsSvg(WithEntity("svg", false))))),
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },

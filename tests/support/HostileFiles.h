@@ -6,8 +6,12 @@
 #include "model/Kinds.h"
 #include "support/Utf7.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
+#include <QImageWriter>
 #include <QList>
+#include <QString>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -216,27 +220,176 @@ inline QByteArray WithEntity(const QByteArray& root, bool parameter)
     return xml + QByteArray("&a;").repeated(250'000) + "</p></text></object></objects></" + root + ">";
 }
 
-inline QByteArray Png(quint32 width, quint32 height)
+/// A PNG file of no pixels whose header claims the size, of eight or sixteen bits a channel.
+inline QByteArray Png(quint32 width, quint32 height, bool interlaced = false, int depth = 8)
 {
     QByteArray header = "IHDR";
     Put(header, qToBigEndian(width), 4);
     Put(header, qToBigEndian(height), 4);
-    header += QByteArray("\x08\x06\0\0\0", 5);
+    header += char(depth);
+    header += QByteArray("\x06\0\0", 3); // Red, green, blue and alpha.
+    header += char(interlaced);
     QByteArray png = "\x89PNG\r\n\x1a\n";
-    Put(png, qToBigEndian(quint32(13)), 4);
-    png += header;
-    Put(png, qToBigEndian(Crc32(header)), 4);
-    return png + QByteArray(64, '\0');
+    // A few bytes of pixels, far fewer than the header claims.
+    for (const QByteArray& chunk :
+         {header, "IDAT" + qCompress(QByteArray(64, '\0')).mid(4), QByteArray("IEND")}) {
+        Put(png, qToBigEndian(quint32(chunk.size() - 4)), 4);
+        png += chunk;
+        Put(png, qToBigEndian(Crc32(chunk)), 4);
+    }
+    return png;
 }
 
+/// Where the segment of the JPEG marker begins, or -1.
+inline qsizetype JpegSegment(const QByteArray& jpeg, quint8 marker)
+{
+    for (qsizetype at = 2; at + 4 <= jpeg.size() && quint8(jpeg[at]) == 0xff;
+         at += 2 + qFromBigEndian<quint16>(jpeg.data() + at + 2)) {
+        if (quint8(jpeg[at + 1]) == marker)
+            return at;
+    }
+    return -1;
+}
+
+enum class JpegScans { Baseline, Progressive, OneComponentEach };
+
+/// A JPEG photo of 16 x 16 pixels whose frame header claims the size, grey or in colour. Its scans are one of
+/// all components, progressive, or, from a first scan of one component, one of each.
+inline QByteArray Jpeg(quint16 width, quint16 height, bool colour, JpegScans scans)
+{
+    QImage image(16, 16, colour ? QImage::Format_RGB32 : QImage::Format_Grayscale8);
+    image.fill(colour ? QColor(Qt::darkCyan) : QColor(Qt::gray));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(scans == JpegScans::Progressive);
+    writer.write(image);
+    QByteArray jpeg = buffer.data();
+    // After the marker, the length and the precision come the height and the width.
+    const qsizetype frame = JpegSegment(jpeg, scans == JpegScans::Progressive ? 0xc2 : 0xc0);
+    qToBigEndian(height, jpeg.data() + frame + 5);
+    qToBigEndian(width, jpeg.data() + frame + 7);
+    if (scans == JpegScans::OneComponentEach) {
+        // The scan's length, its number of components and a selector for each.
+        const qsizetype scan = JpegSegment(jpeg, 0xda);
+        jpeg.remove(scan + 7, 2 * (jpeg[scan + 4] - 1));
+        jpeg[scan + 4] = 1;
+        qToBigEndian(quint16(8), jpeg.data() + scan + 2);
+    }
+    return jpeg;
+}
+
+/// A GIF file whose logical screen and first frame claim the sizes, with a pixel or two of data.
+inline QByteArray Gif(quint16 screenWidth, quint16 screenHeight, quint16 frameWidth, quint16 frameHeight)
+{
+    QByteArray gif = "GIF89a";
+    Put(gif, screenWidth, 2);
+    Put(gif, screenHeight, 2);
+    gif += QByteArray("\x80\0\0\0\0\0\xff\xff\xff", 9); // A global table of black and white.
+    gif += ',';
+    Put(gif, 0, 4);
+    Put(gif, frameWidth, 2);
+    Put(gif, frameHeight, 2);
+    gif += QByteArray("\0\x02\x02\x44\x01\0", 6); // Codes of two bits, one block of two bytes, its end.
+    return gif + ';';
+}
+
+/// A bitmap's header and a few bytes of pixels, as an icon holds it: a BMP file without the file's header.
+inline QByteArray BitmapInfo(qint32 width, qint32 height, int bits, bool runLength = false)
+{
+    const int colours = bits <= 8 ? 1 << bits : 0;
+    QByteArray info;
+    Put(info, 40, 4);
+    Put(info, quint32(width), 4);
+    Put(info, quint32(height), 4);
+    Put(info, 1, 2);
+    Put(info, bits, 2);
+    Put(info, runLength ? (bits == 4 ? 2 : 1) : 0, 4);
+    for (const quint32 value : {0u, 2835u, 2835u, quint32(colours), 0u})
+        Put(info, value, 4);
+    info += QByteArray(4 * colours, '\x7f');
+    // A run-length bitmap that ends at once.
+    return info + (runLength ? QByteArray("\0\1", 2) : QByteArray(16, '\0'));
+}
+
+/// A BMP file whose header claims the size, of so many bits a pixel, run-length encoded where it says so.
+inline QByteArray Bmp(qint32 width, qint32 height, int bits, bool runLength = false)
+{
+    const QByteArray info = BitmapInfo(width, height, bits, runLength);
+    const int colours = bits <= 8 ? 1 << bits : 0;
+    QByteArray bmp = "BM";
+    Put(bmp, 14 + info.size(), 4);
+    Put(bmp, 0, 4);
+    Put(bmp, 14 + 40 + 4 * colours, 4);
+    return bmp + info;
+}
+
+/// An icon file whose one entry claims 16 x 16 pixels and holds the picture: a PNG file or a bitmap's header
+/// and pixels, of twice its height for the mask.
+inline QByteArray Ico(const QByteArray& picture)
+{
+    QByteArray ico;
+    for (const quint32 value : {0u, 1u, 1u})
+        Put(ico, value, 2);
+    ico += QByteArray("\x10\x10\0\0", 4);
+    Put(ico, 1, 2);
+    Put(ico, 32, 2);
+    Put(ico, quint32(picture.size()), 4);
+    Put(ico, 22, 4);
+    return ico + picture;
+}
+
+/// A page of images of the pictures, eight in a row.
 inline QByteArray ImagePage(const QByteArrayList& pictures)
 {
     QByteArray objects;
-    for (const QByteArray& picture : pictures) {
-        objects += "<object objectID='" + QByteArray::number(int(KindId::Image)) + "'><properties image='"
-                   + picture + "'/></object>";
+    for (int i = 0; i < pictures.size(); ++i) {
+        objects += QString("<object objectID='%1' x='%2' y='%3' width='150' height='150'><properties image='")
+                       .arg(int(KindId::Image))
+                       .arg(i % 8 * 160)
+                       .arg(i / 8 * 160)
+                       .toUtf8()
+                   + pictures[i] + "'/></object>";
     }
     return "<kanvix><objects>" + objects + "</objects></kanvix>";
+}
+
+struct NamedPicture
+{
+    QByteArray name;
+    QByteArray bytes;
+};
+
+/// Pictures of a few hundred bytes each whose headers claim far more than they hold, one of each kind that
+/// the decoders take: whole, they would take gigabytes.
+inline QList<NamedPicture> LyingPictures()
+{
+    return {
+        {"claims-8000-square.png", Png(8000, 8000)},
+        {"interlaced-claims-8000-square.png", Png(8000, 8000, true)},
+        {"frame-of-2-on-a-screen-of-8000.gif", Gif(8000, 8000, 2, 2)},
+        {"top-down-claims-8000-square.bmp", Bmp(8000, -8000, 24)},
+        {"run-length-claims-8000-square.bmp", Bmp(8000, 8000, 8, true)},
+        {"icon-holding-a-png-of-8000.ico", Ico(Png(8000, 8000))},
+        {"baseline-claims-65500-square.jpg", Jpeg(65500, 65500, true, JpegScans::Baseline)},
+        {"progressive-grey-claims-20000-square.jpg", Jpeg(20000, 20000, false, JpegScans::Progressive)},
+        {"progressive-claims-20000-square.jpg", Jpeg(20000, 20000, true, JpegScans::Progressive)},
+        {"scan-by-channel-claims-20000-square.jpg", Jpeg(20000, 20000, true, JpegScans::OneComponentEach)},
+    };
+}
+
+/// A package of one page that shows the pictures.
+inline QByteArray PicturePackage(const QList<NamedPicture>& pictures)
+{
+    QByteArrayList names;
+    QList<Entry> entries;
+    for (const NamedPicture& picture : pictures) {
+        names += picture.name;
+        entries += Small(picture.name, picture.bytes);
+    }
+    entries.prepend(Small("page0.xml", ImagePage(names)));
+    entries.prepend(Small("manifest.xml", "<manifest><file/></manifest>"));
+    return Zipped(entries);
 }
 
 inline QByteArray Gzipped(const Entry& entry)

@@ -2,6 +2,7 @@
 
 #include "../RunTool.h"
 #include "base/Files.h"
+#include "base/Picture.h"
 #include "elements/Factory.h"
 #include "model/Caption.h"
 #include "model/PagePainter.h"
@@ -110,6 +111,8 @@ QImage Render(const QList<Exhibit>& exhibits, qreal zoom)
 {
     QImage image((QSizeF(kSheetWidth, Arrange(exhibits)) * zoom).toSize(), QImage::Format_RGB32);
     image.fill(QColor(244, 244, 240));
+    // Every picture shows, as in an export.
+    const WaitForPictures waitForPictures;
     QPainter painter(&image);
     painter.scale(zoom, zoom);
     for (const Exhibit& exhibit : exhibits) {

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <optional>
+
+class QIODevice;
+
+namespace kanvix {
+
+/// What decoding a picture takes, counted from its file's own headers before anything is decoded, and the
+/// decode itself. The decoders keep more than the picture they yield, and some yield more than the header
+/// that Qt reports says: a JPEG decoded in more than one scan keeps the coefficients of the whole picture
+/// whatever size it is decoded at, a GIF decodes at the size of its logical screen, and an icon at the size
+/// of the picture its first entry holds.
+class PictureDecoder
+{
+public:
+    /// Reads the headers of the picture from where the device stands, and seeks back there. None for what is
+    /// not a picture that Qt decodes, or whose headers are damaged. An SVG document must have passed
+    /// CheckedXml(), since Qt reads it whole to tell its size.
+    static std::optional<PictureDecoder> Read(QIODevice& device);
+
+    /// What the decoder yields at full size.
+    QSize Size() const { return m_size; }
+    /// An SVG document, which is drawn rather than decoded.
+    bool IsDrawing() const { return m_drawing; }
+
+    /// The most bytes that decoding at so many pixels, or at the full size when none are given, takes at one
+    /// time: what the decoder keeps, what it yields, and the rendering made of that.
+    qint64 Cost(const QSize& pixels = {}) const;
+    /// Whether that cost is within kMaxPictureMegabytes.
+    bool Fits(const QSize& pixels = {}) const;
+    /// The largest size that fits, for a device that takes the picture at its natural size; empty where even
+    /// the smallest does not.
+    QSize LargestFitting() const;
+
+    /// Decodes the picture, which the device holds from where it stands, at exactly so many pixels or at its
+    /// full size. Null for a picture that does not fit or is damaged.
+    QImage Decode(QIODevice& device, const QSize& pixels = {}) const;
+
+private:
+    /// The size the decoder yields for so many pixels: libjpeg shrinks by eighths while it decodes, an SVG
+    /// document is drawn at any size, and every other format decodes whole.
+    QSize DecodedSize(const QSize& pixels) const;
+
+    static std::optional<PictureDecoder> ReadByQt(QIODevice& device, qint64 start);
+    static std::optional<PictureDecoder> ReadJpeg(QIODevice& device, qint64 start);
+    static std::optional<PictureDecoder> ReadGif(QIODevice& device, qint64 start);
+    static std::optional<PictureDecoder> ReadIcon(QIODevice& device, qint64 start);
+
+    QSize m_size;
+    /// Of each pixel decoded, and whether it has to become four bytes before it is scaled.
+    int m_bitsPerPixel = 32;
+    bool m_converted = false;
+    /// What the decoder keeps besides, whatever the size it decodes at.
+    qint64 m_kept = 0;
+    /// And for each column of pixels decoded.
+    qint64 m_bytesPerColumn = 0;
+    bool m_scalesByEighths = false;
+    bool m_drawing = false;
+};
+
+/// Decodes the picture of the file, as PictureDecoder::Decode() does.
+QImage DecodePicture(const QString& path, const QSize& pixels = {});
+
+} // namespace kanvix
