@@ -1,11 +1,11 @@
 #include "base/Picture.h"
 
+#include "base/CheckedXml.h"
+#include "base/GunzipDevice.h"
 #include "base/Lang.h"
 #include "base/Limits.h"
 #include "base/PictureStore.h"
-#include "base/SafeXml.h"
 
-#include <QBuffer>
 #include <QCache>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,8 +14,6 @@
 #include <QPaintEngine>
 #include <QScreen>
 #include <QSvgRenderer>
-
-#include <zlib.h>
 
 #include <atomic>
 #include <cmath>
@@ -62,38 +60,16 @@ QRectF SnappedToPixels(const QPainter& painter, const QRectF& target, const QSiz
     return m.inverted().mapRect(QRectF(QPointF(std::round(onDevice.x()), std::round(onDevice.y())), pixels));
 }
 
-// Inflates a compressed SVG document, but only so far: Qt would inflate it whole.
-std::optional<QByteArray> Gunzipped(const QByteArray& bytes)
+// The SVG document, plain and checked as it is read, and no larger than an archive's entry may be. Qt would
+// inflate a compressed one whole.
+std::unique_ptr<CheckedXmlDevice> SvgDocument(QIODevice& device)
 {
-    constexpr int kGzipWindow = 16 + MAX_WBITS;
-    z_stream stream{};
-    if (inflateInit2(&stream, kGzipWindow) != Z_OK)
-        return std::nullopt;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream.avail_in = uInt(bytes.size());
-    QByteArray document;
-    char buffer[64 * 1024];
-    int status = Z_OK;
-    while (status == Z_OK && document.size() <= kMaxEntryBytes) {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer);
-        stream.avail_out = sizeof buffer;
-        status = inflate(&stream, Z_NO_FLUSH);
-        document.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
-    }
-    inflateEnd(&stream);
-    return status == Z_STREAM_END ? std::optional(document) : std::nullopt;
-}
-
-// The SVG document, plain and checked, unless it is larger than an archive's entry may be or declares a
-// document type.
-std::optional<QByteArray> SvgDocument(QIODevice& device)
-{
-    std::optional<QByteArray> bytes = device.read(kMaxEntryBytes + 1);
-    if (bytes->startsWith("\x1f\x8b"))
-        bytes = Gunzipped(*bytes);
-    if (!bytes || bytes->size() > kMaxEntryBytes)
-        return std::nullopt;
-    return CheckedXml(*bytes);
+    if (!device.peek(2).startsWith("\x1f\x8b"))
+        return std::make_unique<CheckedXmlDevice>(device, kMaxEntryBytes);
+    auto* inflated = new GunzipDevice(device);
+    auto document = std::make_unique<CheckedXmlDevice>(*inflated, kMaxEntryBytes);
+    inflated->setParent(document.get());
+    return document;
 }
 
 qint64 DecodedBytes(const QSize& size, QImage::Format format)
@@ -183,18 +159,15 @@ QImage ReadImage(QIODevice& device, const QSize& fit)
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     // Qt's own SVG reader would expand the entities of the document.
-    QBuffer svg;
+    std::unique_ptr<CheckedXmlDevice> svg;
     if (reader.format().startsWith("svg")) {
-        const std::optional<QByteArray> document = SvgDocument(device);
-        if (!document)
-            return {};
-        svg.setData(*document);
-        svg.open(QIODevice::ReadOnly);
-        reader.setDevice(&svg);
+        svg = SvgDocument(device);
+        reader.setDevice(svg.get());
     }
     const QSize size = reader.size();
     const bool shrinks = fit.isValid() && size.isValid() && size.boundedTo(fit) != size;
-    return Decode(reader, shrinks ? size.scaled(fit, Qt::KeepAspectRatio) : QSize());
+    QImage image = Decode(reader, shrinks ? size.scaled(fit, Qt::KeepAspectRatio) : QSize());
+    return svg && svg->Refused() ? QImage() : image;
 }
 
 QImage ReadImage(const QString& path, const QSize& fit)
@@ -257,11 +230,14 @@ struct Picture::Data
             data->drawing = std::make_unique<QSvgRenderer>(twin);
         } else if (path.endsWith(".svg", Qt::CaseInsensitive)) {
             QFile file(path);
-            const std::optional<QByteArray> document =
-                file.open(QIODevice::ReadOnly) ? SvgDocument(file) : std::nullopt;
+            const std::unique_ptr<CheckedXmlDevice> document =
+                file.open(QIODevice::ReadOnly) ? SvgDocument(file) : nullptr;
             if (!document)
                 return nullptr;
-            data->drawing = std::make_unique<QSvgRenderer>(*document);
+            QXmlStreamReader xml(document.get());
+            data->drawing = std::make_unique<QSvgRenderer>(&xml);
+            if (document->Refused())
+                return nullptr;
         }
         if (data->drawing)
             return data->drawing->isValid() && !data->drawing->defaultSize().isEmpty() ? data : nullptr;
