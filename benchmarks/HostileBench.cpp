@@ -39,11 +39,10 @@ void ReadPageAt(const QString& path)
 }
 
 // A package of one page whose entry holds, after the head, as much of the unit as fits just under the limit.
-QByteArray FullPage(const QByteArray& head, const QByteArray& unit, const QByteArray& tail)
+QByteArray FullPage(const QByteArray& head, const QByteArray& unit, const QByteArray& tail = {})
 {
-    const qint64 count = (kMaxEntryBytes - (64 << 10) - head.size() - tail.size()) / unit.size();
-    return Zipped({Small("manifest.xml", "<manifest><file/></manifest>"),
-                   Repeated("page0.xml", head, unit, count, tail)});
+    return Zipped(
+        {Small("manifest.xml", "<manifest><file/></manifest>"), Filling("page0.xml", head, unit, tail)});
 }
 
 // A page of a million buttons, each with the position, size and caption that the program writes for it.
@@ -119,9 +118,9 @@ const Case kCases[] = {
      [] { return "<kanvix><objects><object objectID='0'>" + QByteArray("<x>").repeated(1'000'000); },
      ReadPageAt},
     {"a page of 128 MiB refused in its first kilobytes, deep then blank", "n.kanvix",
-     [] { return FullPage("<kanvix><objects>" + QByteArray("<x>").repeated(600), " ", {}); }, OpenPackageAt},
+     [] { return FullPage("<kanvix><objects>" + QByteArray("<x>").repeated(600), " "); }, OpenPackageAt},
     {"a page of 128 MiB of nested unknown elements", "o.kanvix",
-     [] { return FullPage("<kanvix><objects>", "<x>", {}); }, OpenPackageAt},
+     [] { return FullPage("<kanvix><objects>", "<x>"); }, OpenPackageAt},
     {"a page of 128 MiB that is mostly a comment, in UTF-8", "p.kanvix",
      [] { return FullPage("<kanvix><objects><!--", "\xc3\xa9", "--></objects></kanvix>"); }, OpenPackageAt},
     {"a page of 128 MiB that is mostly a comment, in ISO-8859-1", "q.kanvix",

@@ -9,8 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A document begins with a few bytes; one whose head holds a long declaration is looked at in larger pieces.
-constexpr qsizetype kFirstLook = 4096;
+// A declaration takes a few dozen bytes; a longer one is looked at in larger pieces.
+constexpr qsizetype kFirstLook = 64;
 constexpr int kLookGrowth = 8;
 // What is decoded at a time: a small part of what a document may hold.
 constexpr qint64 kChunk = 64 * 1024;
@@ -150,7 +150,8 @@ bool CheckedXmlDevice::Produce()
     m_out.remove(0, m_taken);
     m_at -= m_taken;
     m_taken = 0;
-    const QByteArray bytes = ReadSource(kChunk);
+    QByteArray bytes(kChunk, Qt::Uninitialized);
+    bytes.resize(Pull(bytes.data(), kChunk));
     if (m_plain)
         m_out += bytes;
     else
@@ -225,12 +226,11 @@ void CheckedXmlDevice::Walk()
         QByteArrayView rest = QByteArrayView(m_out).sliced(m_at);
         switch (m_within) {
         case Within::Start:
+            // The head is longer than a mark unless it is the whole document.
             if (rest.startsWith(kMark)) {
                 m_at += kMark.size();
                 continue;
             }
-            if (!last && kMark.startsWith(rest))
-                return;
             m_within = Within::Blanks;
             continue;
         case Within::Blanks: {
