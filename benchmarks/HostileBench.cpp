@@ -129,6 +129,8 @@ const Case kCases[] = {
                          "--></objects></kanvix>");
      },
      OpenPackageAt},
+    {"a page of 128 MiB whose XML declaration is mostly blanks", "s.kanvix",
+     [] { return FullPage("<?xml version='1.0'", " ", " encoding='UTF-7'?><kanvix/>"); }, OpenPackageAt},
     {"a page of a million buttons", "r.kanvix", MillionButtons, OpenPackageAt},
 };
 

@@ -12,6 +12,8 @@ namespace {
 // A declaration takes a few dozen bytes; a longer one is looked at in larger pieces.
 constexpr qsizetype kFirstLook = 64;
 constexpr int kLookGrowth = 8;
+// No real declaration comes near this; Qt's reader would take many times as much to read a longer one.
+constexpr qsizetype kMaxDeclaration = 2 << 20;
 // What is decoded at a time: a small part of what a document may hold.
 constexpr qint64 kChunk = 64 * 1024;
 
@@ -171,8 +173,13 @@ void CheckedXmlDevice::ReadHead()
     Declaration declared;
     Probe probe = Probe::TooShort;
     for (qsizetype look = kFirstLook; probe == Probe::TooShort; look *= kLookGrowth) {
-        head += ReadSource(look - head.size());
+        head += ReadSource(std::min(look, kMaxDeclaration) - head.size());
         probe = ReadDeclaration(head, m_end != End::Open, declared);
+        // The reader gets the head alone, and fails within the declaration.
+        if (probe == Probe::TooShort && look >= kMaxDeclaration) {
+            m_end = End::Cut;
+            probe = Probe::Failed;
+        }
     }
     const Encoding begun = QStringConverter::encodingForData(head, u'<').value_or(Encoding::Utf8);
     const bool utf8 =

@@ -252,6 +252,16 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          true,
          {},
          [](const MainDoc& doc) { EXPECT_TRUE(doc.CurrentObjects().empty()); }},
+        {"a page of 128 MiB whose XML declaration is mostly blanks",
+         [&] {
+             MakeFile("hostile.kanvix", Zipped({Small("manifest.xml", manifest),
+                                                Filling("page0.xml", "<?xml version='1.0'", " ",
+                                                        " encoding='UTF-7'?><kanvix/>")}));
+         },
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {"Parse error in file " + g_UnzipDir + "page0.xml at line 1, column " + QString::number(2 << 20)
+          + ":\nPremature end of document."}},
         {"a page file that declares an entity after a long comment",
          [&] { MakeFile("page.xml", WithLongComment(WithEntity("kanvix", false), false)); },
          [&](MainDoc& doc) { return ReadPageFile(doc, page); },
