@@ -150,7 +150,7 @@ bool CheckedXmlDevice::Produce()
         return false;
     // What is left is at most the tail of a marker that the walk waits to see whole.
     m_out.remove(0, m_taken);
-    m_at -= m_taken;
+    m_at = std::max<qsizetype>(m_at - m_taken, 0);
     m_taken = 0;
     QByteArray bytes(kChunk, Qt::Uninitialized);
     bytes.resize(Pull(bytes.data(), kChunk));
@@ -229,7 +229,7 @@ void CheckedXmlDevice::Walk()
 {
     static constexpr QByteArrayView kMarkers[] = {"<?", "<!--", "<!DOCTYPE"};
     const bool last = m_end != End::Open;
-    while (true) {
+    while (m_within != Within::Plain && m_within != Within::DocumentType) {
         QByteArrayView rest = QByteArrayView(m_out).sliced(m_at);
         switch (m_within) {
         case Within::Start:
