@@ -3,6 +3,7 @@
 #include "base/Folders.h"
 #include "base/Limits.h"
 #include "base/Picture.h"
+#include "base/Zip.h"
 #include "storage/Package.h"
 #include "support/HostileFiles.h"
 
@@ -35,6 +36,36 @@ void ReadPageAt(const QString& path)
 {
     MainDoc doc;
     (void)ReadPageFile(doc, path);
+}
+
+// A package of one page whose entry holds, after the head, as much of the unit as fits just under the limit.
+QByteArray FullPage(const QByteArray& head, const QByteArray& unit, const QByteArray& tail = {})
+{
+    return Zipped(
+        {Small("manifest.xml", "<manifest><file/></manifest>"), Filling("page0.xml", head, unit, tail)});
+}
+
+// A page of a million buttons, each with the position, size and caption that the program writes for it.
+QByteArray MillionButtons()
+{
+    QByteArray page = "<kanvix width='80000' height='40000'><objects>";
+    for (int i = 0; i < 1'000'000; ++i) {
+        page +=
+            QString("<object objectID='39' x='%1' y='%2' width='63' height='22'><text><p>Button</p></text>"
+                    "</object>")
+                .arg(10 + i % 1000 * 80)
+                .arg(10 + i / 1000 * 40)
+                .toUtf8();
+    }
+    page += "</objects></kanvix>";
+    const QString path = g_DataDir + "/buttons.kanvix";
+    if (const ZipError error =
+            WriteZip(path, {{"manifest.xml", "<manifest><file/></manifest>"}, {"page0.xml", page}});
+        error.Failed())
+        qFatal("cannot write: %s", qPrintable(error.Text()));
+    const QByteArray bytes = *ReadFile(path);
+    QFile::remove(path);
+    return bytes;
 }
 
 QByteArray WithPicture(const QByteArray& name, const QByteArray& picture)
@@ -86,6 +117,21 @@ const Case kCases[] = {
     {"a page whose element holds deeply nested elements that it skips", "m.xml",
      [] { return "<kanvix><objects><object objectID='0'>" + QByteArray("<x>").repeated(1'000'000); },
      ReadPageAt},
+    {"a page of 128 MiB refused in its first kilobytes, deep then blank", "n.kanvix",
+     [] { return FullPage("<kanvix><objects>" + QByteArray("<x>").repeated(600), " "); }, OpenPackageAt},
+    {"a page of 128 MiB of nested unknown elements", "o.kanvix",
+     [] { return FullPage("<kanvix><objects>", "<x>"); }, OpenPackageAt},
+    {"a page of 128 MiB that is mostly a comment, in UTF-8", "p.kanvix",
+     [] { return FullPage("<kanvix><objects><!--", "\xc3\xa9", "--></objects></kanvix>"); }, OpenPackageAt},
+    {"a page of 128 MiB that is mostly a comment, in ISO-8859-1", "q.kanvix",
+     [] {
+         return FullPage("<?xml version='1.0' encoding='ISO-8859-1'?><kanvix><objects><!--", "\xe9",
+                         "--></objects></kanvix>");
+     },
+     OpenPackageAt},
+    {"a page of 128 MiB whose XML declaration is mostly blanks", "s.kanvix",
+     [] { return FullPage("<?xml version='1.0'", " ", " encoding='UTF-7'?><kanvix/>"); }, OpenPackageAt},
+    {"a page of a million buttons", "r.kanvix", MillionButtons, OpenPackageAt},
 };
 
 void OpenHostileFile(benchmark::State& state)

@@ -7,13 +7,20 @@
 
 namespace kanvix {
 
+Status OpenToRead(QFile& file)
+{
+    if (!file.exists())
+        return CannotFind(file.fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return CannotRead(file.fileName(), file.errorString());
+    return {};
+}
+
 Result<QByteArray> ReadFile(const QString& path)
 {
     QFile file(path);
-    if (!file.exists())
-        return CannotFind(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return CannotRead(path, file.errorString());
+    if (const Status opened = OpenToRead(file); !opened)
+        return opened;
     QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
         return CannotRead(path, file.errorString());

@@ -4,10 +4,13 @@
 
 #include <QByteArray>
 
+class QFile;
 class QImage;
 
 namespace kanvix {
 
+/// Opens the file for reading, or tells why it cannot be read.
+Status OpenToRead(QFile& file);
 Result<QByteArray> ReadFile(const QString& path);
 
 /// Replaces the file all at once: after a failure or a crash it is whole, either old or new.

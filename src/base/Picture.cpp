@@ -1,12 +1,12 @@
 #include "base/Picture.h"
 
+#include "base/CheckedXml.h"
+#include "base/GunzipDevice.h"
 #include "base/Lang.h"
 #include "base/Limits.h"
 #include "base/PictureDecoder.h"
 #include "base/PictureStore.h"
-#include "base/SafeXml.h"
 
-#include <QBuffer>
 #include <QCache>
 #include <QFile>
 #include <QGuiApplication>
@@ -15,8 +15,6 @@
 #include <QPaintEngine>
 #include <QScreen>
 #include <QSvgRenderer>
-
-#include <zlib.h>
 
 #include <atomic>
 #include <cmath>
@@ -63,38 +61,38 @@ QRectF SnappedToPixels(const QPainter& painter, const QRectF& target, const QSiz
     return m.inverted().mapRect(QRectF(QPointF(std::round(onDevice.x()), std::round(onDevice.y())), pixels));
 }
 
-// Inflates a compressed SVG document, but only so far: Qt would inflate it whole.
-std::optional<QByteArray> Gunzipped(const QByteArray& bytes)
+// The SVG document, plain and checked as it is read, and no larger than an archive's entry may be. Qt would
+// inflate a compressed one whole.
+std::unique_ptr<CheckedXmlDevice> SvgDocument(QIODevice& device)
 {
-    constexpr int kGzipWindow = 16 + MAX_WBITS;
-    z_stream stream{};
-    if (inflateInit2(&stream, kGzipWindow) != Z_OK)
-        return std::nullopt;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream.avail_in = uInt(bytes.size());
-    QByteArray document;
-    char buffer[64 * 1024];
-    int status = Z_OK;
-    while (status == Z_OK && document.size() <= kMaxEntryBytes) {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer);
-        stream.avail_out = sizeof buffer;
-        status = inflate(&stream, Z_NO_FLUSH);
-        document.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
-    }
-    inflateEnd(&stream);
-    return status == Z_STREAM_END ? std::optional(document) : std::nullopt;
+    if (!device.peek(2).startsWith("\x1f\x8b"))
+        return std::make_unique<CheckedXmlDevice>(device, kMaxEntryBytes);
+    auto* inflated = new GunzipDevice(device);
+    auto document = std::make_unique<CheckedXmlDevice>(*inflated, kMaxEntryBytes);
+    inflated->setParent(document.get());
+    return document;
 }
 
-// The SVG document, plain and checked, unless it is larger than an archive's entry may be or declares a
-// document type.
-std::optional<QByteArray> SvgDocument(QIODevice& device)
+// The drawing of an SVG document, read as a stream; null where it is refused or draws nothing.
+std::unique_ptr<QSvgRenderer> ReadDrawing(QIODevice& device)
 {
-    std::optional<QByteArray> bytes = device.read(kMaxEntryBytes + 1);
-    if (bytes->startsWith("\x1f\x8b"))
-        bytes = Gunzipped(*bytes);
-    if (!bytes || bytes->size() > kMaxEntryBytes)
-        return std::nullopt;
-    return CheckedXml(*bytes);
+    const std::unique_ptr<CheckedXmlDevice> document = SvgDocument(device);
+    QXmlStreamReader xml(document.get());
+    auto drawing = std::make_unique<QSvgRenderer>(&xml);
+    if (document->Refused() || !drawing->isValid() || drawing->defaultSize().isEmpty())
+        return nullptr;
+    return drawing;
+}
+
+QImage RenderDrawing(QSvgRenderer& drawing, const QSize& pixels)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull()) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        drawing.render(&painter);
+    }
+    return image;
 }
 
 bool IsSvg(QIODevice& device)
@@ -126,17 +124,20 @@ std::mutex g_PicturesMutex;
 QImage ReadImage(QIODevice& device, const QSize& fit)
 {
     // Qt's own SVG reader would expand the entities of the document.
-    QBuffer svg;
-    QIODevice* source = &device;
     if (IsSvg(device)) {
-        const std::optional<QByteArray> document = SvgDocument(device);
-        if (!document)
+        const std::unique_ptr<QSvgRenderer> drawing = ReadDrawing(device);
+        if (!drawing)
             return {};
-        svg.setData(*document);
-        svg.open(QIODevice::ReadOnly);
-        source = &svg;
+        const QSize size = drawing->defaultSize();
+        const QSize pixels = fit.isValid() && size.boundedTo(fit) != size ? size.scaled(fit, Qt::KeepAspectRatio)
+                                                                          : size;
+        // A drawing costs its rendering and the copy that is kept of it.
+        const qint64 cost = 2 * qint64(pixels.width()) * pixels.height() * 4;
+        if (cost > qint64(kMaxPictureMegabytes) << 20)
+            return {};
+        return PictureStore::Instance().DecodeOnce(cost, [&] { return RenderDrawing(*drawing, pixels); });
     }
-    const std::optional<PictureDecoder> decoder = PictureDecoder::Read(*source);
+    const std::optional<PictureDecoder> decoder = PictureDecoder::Read(device);
     const QSize size = decoder ? decoder->Size() : QSize();
     const bool shrinks = fit.isValid() && size.boundedTo(fit) != size;
     const QSize pixels = shrinks ? size.scaled(fit, Qt::KeepAspectRatio) : QSize();
@@ -144,7 +145,7 @@ QImage ReadImage(QIODevice& device, const QSize& fit)
         return {};
     // Within the budget of the decodes that run at once, like every decode of a picture.
     return PictureStore::Instance().DecodeOnce(decoder->Cost(pixels),
-                                               [&] { return decoder->Decode(*source, pixels); });
+                                               [&] { return decoder->Decode(device, pixels); });
 }
 
 QImage ReadImage(const QString& path, const QSize& fit)
@@ -206,11 +207,8 @@ struct Picture::Data
             data->drawing = std::make_unique<QSvgRenderer>(twin);
         } else if (path.endsWith(".svg", Qt::CaseInsensitive)) {
             QFile file(path);
-            const std::optional<QByteArray> document =
-                file.open(QIODevice::ReadOnly) ? SvgDocument(file) : std::nullopt;
-            if (!document)
-                return nullptr;
-            data->drawing = std::make_unique<QSvgRenderer>(*document);
+            data->drawing = file.open(QIODevice::ReadOnly) ? ReadDrawing(file) : nullptr;
+            return data->drawing ? data : nullptr;
         }
         if (data->drawing)
             return data->drawing->isValid() && !data->drawing->defaultSize().isEmpty() ? data : nullptr;
@@ -322,15 +320,8 @@ QImage Picture::Render(const QSize& pixels) const
         return {};
     if (!m_data->file.isEmpty())
         return FileRendering(pixels, true);
-    if (!m_data->drawing)
-        return SmoothScaled(m_data->image, pixels, Qt::IgnoreAspectRatio);
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    if (!image.isNull()) {
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        m_data->drawing->render(&painter);
-    }
-    return image;
+    return m_data->drawing ? RenderDrawing(*m_data->drawing, pixels)
+                           : SmoothScaled(m_data->image, pixels, Qt::IgnoreAspectRatio);
 }
 
 QPixmap Picture::Pixmap(qreal devicePixelRatio) const

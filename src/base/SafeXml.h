@@ -1,15 +1,15 @@
 #pragma once
 
-// QXmlStreamReader expands the parameter entities of a document type declaration before it reports the
-// declaration, and its other entities each time the document uses them: a small file can grow to gigabytes.
-// No file of the program has one, so documents from outside that declare a document type are refused. The
-// declaration is looked for in the text as the reader decodes it, in whatever encoding the document declares.
-// The reader also keeps every open element, so one that reads no further than a bound of nesting costs no
+// Qt's XML reader would expand the entities of a document type declaration, which CheckedXmlDevice keeps from
+// it. The reader also keeps every open element, so one that reads no further than a bound of nesting costs no
 // more.
 
+#include "base/CheckedXml.h"
+
+#include <QBuffer>
 #include <QXmlStreamReader>
 
-#include <optional>
+#include <memory>
 
 namespace kanvix {
 
@@ -20,16 +20,15 @@ inline constexpr int kMaxXmlDepth = 256;
 QString NoDocumentTypeReason();
 QString TooDeepReason();
 
-/// The document in UTF-8 with a declaration of no other encoding, so that any XML reader decodes it to the
-/// text that was checked; nothing when it declares a document type.
-std::optional<QByteArray> CheckedXml(const QByteArray& xml);
-
-/// Reads a document from outside, which it is handed as CheckedXml() returns it. It fails at a document type
-/// declaration, and at the first element nested deeper than the bound, whether it is read or skipped. Every
-/// read goes through it; the reader it shows is for asking only.
+/// Reads a document from outside, which it is handed as CheckedXmlDevice reads it, a piece at a time. It
+/// fails at a document type declaration, and at the first element nested deeper than the bound, whether it is
+/// read or skipped. Every read goes through it; the reader it shows is for asking only.
 class SafeXml
 {
 public:
+    /// The device stays open while the document is read, which begins where the device stands.
+    explicit SafeXml(QIODevice& device, int maxDepth = kMaxXmlDepth);
+    /// A small document held whole, such as a reply from the network.
     explicit SafeXml(const QByteArray& xml, int maxDepth = kMaxXmlDepth);
 
     const QXmlStreamReader& Reader() const { return m_reader; }
@@ -44,6 +43,9 @@ public:
         QXmlStreamReader::ReadElementTextBehaviour behaviour = QXmlStreamReader::ErrorOnUnexpectedElement);
 
 private:
+    /// The source of a document held whole.
+    std::unique_ptr<QBuffer> m_bytes;
+    CheckedXmlDevice m_document;
     QXmlStreamReader m_reader;
     const int m_maxDepth;
     int m_depth = 0;

@@ -4,6 +4,7 @@
 #include "model/ObjectGroup.h"
 
 #include <cmath>
+#include <optional>
 
 namespace kanvix {
 
@@ -21,8 +22,44 @@ QString BoolText(bool value)
     return value ? u"true"_s : u"false"_s;
 }
 
+namespace {
+
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A number written as the program writes coordinates: a sign, digits and a decimal point. With no more than
+// fifteen digits its digits and the power of ten are exact doubles, so their quotient is the nearest double
+// to the number, which is what toDouble() finds too.
+std::optional<double> PlainDecimal(QStringView text)
+{
+    const bool negative = text.startsWith(u'-');
+    qint64 digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (const QChar c : text.mid(negative ? 1 : 0)) {
+        if (c == u'.' && decimals < 0 && count > 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9' || ++count >= int(std::size(kExactPowers)))
+            return std::nullopt;
+        digits = digits * 10 + (c.unicode() - '0');
+        decimals += decimals >= 0 ? 1 : 0;
+    }
+    if (count == 0 || decimals == 0)
+        return std::nullopt;
+    const double value = double(digits) / kExactPowers[std::max(decimals, 0)];
+    return negative ? -value : value;
+}
+
+} // namespace
+
 float ParseReal(QStringView text)
 {
+    // Reading a page of many elements spends much of its time on their coordinates.
+    if (const std::optional<double> plain = PlainDecimal(text))
+        return float(*plain);
     const float value = text.toFloat();
     return std::isfinite(value) ? value : 0;
 }

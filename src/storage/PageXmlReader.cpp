@@ -16,15 +16,19 @@ constexpr int kMaxDepth = kMaxGroupDepth + 5;
 } // namespace
 
 PageXmlReader::PageXmlReader(const QString& path, LoadContext& context)
-    : m_path(path), m_context(context), m_content(ReadFile(path)), m_xml(*m_content, kMaxDepth)
+    : m_path(path), m_context(context), m_file(path), m_opened(OpenToRead(m_file)), m_xml(m_file, kMaxDepth)
 {
 }
 
 Status PageXmlReader::Outcome() const
 {
     const QXmlStreamReader& xml = m_xml.Reader();
-    if (!m_content || !xml.hasError())
-        return m_content;
+    if (!m_opened)
+        return m_opened;
+    if (m_file.error() != QFile::NoError)
+        return CannotRead(m_path, m_file.errorString());
+    if (!xml.hasError())
+        return {};
     return Status::Failure(QString("Parse error in file %1 at line %2, column %3:\n%4")
                                .arg(m_path, QString::number(xml.lineNumber()),
                                     QString::number(xml.columnNumber()), xml.errorString()));

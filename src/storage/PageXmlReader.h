@@ -6,6 +6,8 @@
 #include "model/ObjectGroup.h"
 #include "model/PageFile.h"
 
+#include <QFile>
+
 namespace kanvix {
 
 /// Reads one manifest or one page file. It is lenient: what it does not know is skipped, and what it has read
@@ -39,7 +41,8 @@ private:
 
     const QString m_path;
     LoadContext& m_context;
-    const Result<QByteArray> m_content;
+    QFile m_file;
+    const Status m_opened;
     SafeXml m_xml;
     /// Set when what is left of the file is not wanted.
     bool m_enough = false;

@@ -5,6 +5,8 @@
 
 #include <QStringEncoder>
 
+#include <numeric>
+
 namespace kanvix::test {
 namespace {
 
@@ -48,6 +50,33 @@ QStringList SafeTokens(const QByteArray& xml)
     SafeXml reader(xml);
     return Tokens([&] { return reader.ReadNext(); }, reader.Reader());
 }
+
+// Hands the document on in pieces, each read ending at the next cut.
+class Pieces : public QIODevice
+{
+public:
+    Pieces(const QByteArray& bytes, const QList<qsizetype>& cuts) : m_bytes(bytes), m_cuts(cuts)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const auto cut = std::ranges::upper_bound(m_cuts, m_at);
+        const qint64 size = std::min(maxSize, (cut == m_cuts.end() ? m_bytes.size() : *cut) - m_at);
+        std::memcpy(data, m_bytes.constData() + m_at, size_t(size));
+        m_at += size;
+        return size;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray m_bytes;
+    const QList<qsizetype> m_cuts;
+    qsizetype m_at = 0;
+};
 
 QByteArray Nested(const char* tag, int depth, const char* inside = "")
 {
@@ -198,6 +227,67 @@ TEST(SafeXml, ReadsTextAsQtsReaderDoes)
         // And both go on alike.
         EXPECT_EQ(Tokens([&] { return safe.ReadNext(); }, safe.Reader()),
                   Tokens([&] { return qt.readNext(); }, qt));
+    }
+}
+
+TEST(SafeXml, ReadsADocumentAsItComesWhereverItIsCut)
+{
+    // Each document is read whole, cut once at every byte, and a byte at a time: the pieces end inside
+    // characters, declarations and markers, and the reader gets the same text and fails at the same place.
+    const QString body = u"<a x='\u00e9'>\u4e00\U0001d11e<!-- a comment --><b/>&#x42;\n\u00e9\u4e00</a>"_s;
+    const QString doctype =
+        u"<!-- a comment -->\n<?p an instruction?><!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>"_s;
+    const QString padded = u"<?xml version='1.0'"_s + QString(70, ' ') + "encoding='ISO-8859-1'?>";
+    const struct
+    {
+        const char* name;
+        QByteArray xml;
+    } cases[] = {
+        {"characters of two, three and four bytes in UTF-8",
+         "\xef\xbb\xbf<?xml version='1.0'?>" + body.toUtf8()},
+        {"a pair of surrogates in UTF-16", Encoded("UTF-16", u"<?xml version='1.0'?>"_s + body)},
+        {"runs of base 64 in UTF-7", Encoded("UTF-7", "<?xml version='1.0' encoding='UTF-7'?>" + body)},
+        {"characters of two bytes in Shift_JIS",
+         Encoded(
+             "Shift_JIS",
+             u"<?xml version='1.0' encoding='Shift_JIS'?><a x='\u30a2'>\u4e00\u30a2 \u4e00\u30a2 \u4e00\u30a2</a>"_s)},
+        {"a declaration longer than the first look", Encoded("ISO-8859-1", padded + u"<a>\u00e9</a>"_s)},
+        {"a document type after a comment in UTF-8", doctype.toUtf8()},
+        {"a document type after a mark in UTF-8", "\xef\xbb\xbf" + doctype.toUtf8()},
+        {"a document type in UTF-16", Encoded("UTF-16", doctype)},
+        {"a document type in UTF-7", Encoded("UTF-7", "<?xml version='1.0' encoding='UTF-7'?>" + doctype)},
+        {"a document type after a long declaration", Encoded("ISO-8859-1", padded + doctype)},
+    };
+    const auto tokens = [](QIODevice& source) {
+        SafeXml reader(source);
+        return Tokens([&] { return reader.ReadNext(); }, reader.Reader());
+    };
+    const auto checked = [](QIODevice& source) {
+        CheckedXmlDevice device(source);
+        const QByteArray bytes = device.readAll();
+        return std::pair(bytes, device.DeclaresDocumentType());
+    };
+    for (const auto& [name, xml] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(xml.size(), 64);
+        const QStringList whole = SafeTokens(xml);
+        EXPECT_EQ(whole.last().isEmpty(), !QByteArray(name).contains("document type"))
+            << whole.last().toStdString();
+        const std::optional<QByteArray> document = CheckedXml(xml);
+        QList<QList<qsizetype>> cuts(xml.size() - 1);
+        for (qsizetype at = 1; at < xml.size(); ++at)
+            cuts[at - 1] = {at};
+        cuts.append(QList<qsizetype>(xml.size()));
+        std::iota(cuts.last().begin(), cuts.last().end(), 1);
+        for (const QList<qsizetype>& cut : cuts) {
+            SCOPED_TRACE(cut.size() == 1 ? "cut at " + std::to_string(cut[0]) : "a byte at a time");
+            Pieces pieces(xml, cut);
+            EXPECT_EQ(tokens(pieces), whole);
+            Pieces again(xml, cut);
+            const auto [bytes, declaresDocumentType] = checked(again);
+            EXPECT_EQ(declaresDocumentType, !document);
+            EXPECT_EQ(bytes, document.value_or(bytes));
+        }
     }
 }
 

@@ -243,6 +243,57 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
          true,
          {TooDeep(g_UnzipDir + "page0.xml", 1, packageHead, 2)}},
+        {"a page of 128 MiB refused in its first kilobytes, deep then blank",
+         [&] {
+             MakeFile("hostile.kanvix",
+                      Zipped({Small("manifest.xml", manifest),
+                              Filling("page0.xml", packageHead + QByteArray("<x>").repeated(600), " ")}));
+         },
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {TooDeep(g_UnzipDir + "page0.xml", 1, packageHead, 2)}},
+        {"a page of 128 MiB that is mostly a comment, in UTF-8",
+         [&] {
+             MakeFile("hostile.kanvix", Zipped({Small("manifest.xml", manifest),
+                                                Filling("page0.xml", packageHead + "<!--", "\xc3\xa9",
+                                                        "--></objects></kanvix>")}));
+         },
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         [](const MainDoc& doc) { EXPECT_TRUE(doc.CurrentObjects().empty()); }},
+        {"a page of 128 MiB that is mostly a comment, in ISO-8859-1",
+         [&] {
+             MakeFile("hostile.kanvix",
+                      Zipped({Small("manifest.xml", manifest),
+                              Filling("page0.xml",
+                                      "<?xml version='1.0' encoding='ISO-8859-1'?>" + packageHead + "<!--",
+                                      "\xe9", "--></objects></kanvix>")}));
+         },
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         [](const MainDoc& doc) { EXPECT_TRUE(doc.CurrentObjects().empty()); }},
+        {"a page of 128 MiB whose XML declaration is mostly blanks",
+         [&] {
+             MakeFile("hostile.kanvix", Zipped({Small("manifest.xml", manifest),
+                                                Filling("page0.xml", "<?xml version='1.0'", " ",
+                                                        " encoding='UTF-7'?><kanvix/>")}));
+         },
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {"Parse error in file " + g_UnzipDir + "page0.xml at line 1, column " + QString::number(2 << 20)
+          + ":\nPremature end of document."}},
+        {"a page file that declares an entity after a long comment",
+         [&] { MakeFile("page.xml", WithLongComment(WithEntity("kanvix", false), false)); },
+         [&](MainDoc& doc) { return ReadPageFile(doc, page); },
+         false,
+         {Parse(page)}},
+        {"a page file in ISO-8859-1 that declares an entity after a long comment",
+         [&] { MakeFile("page.xml", WithLongComment(WithEntity("kanvix", false), true)); },
+         [&](MainDoc& doc) { return ReadPageFile(doc, page); },
+         false,
+         {Parse(page)}},
         {"a page whose element holds deeply nested elements that it skips",
          [&] { MakeFile("page.xml", pageHead + QByteArray("<x>").repeated(100'000)); },
          [&](MainDoc& doc) { return ReadPageFile(doc, page); },
@@ -286,6 +337,17 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
         {"a compressed drawing that inflates past the limit of an entry",
          withPicture("drawing.svg",
                      Gzipped(Repeated({}, kSvgStart + "<!--", " ", kMaxEntryBytes, "--></svg>"))),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         missingPicture},
+        {"a compressed drawing cut short",
+         withPicture("drawing.svg",
+                     [] {
+                         const QByteArray drawing =
+                             Gzipped(Small({}, kSvgStart + "<rect width='5' height='5'/></svg>"));
+                         return drawing.first(drawing.size() / 2);
+                     }()),
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
          true,
          {},

@@ -3,6 +3,7 @@
 // Builds small files that claim or expand to a great deal: archives with stated sizes and check sums as
 // given, deflated by hand, and documents that would cost the reader far more than their size.
 
+#include "base/Limits.h"
 #include "model/Kinds.h"
 #include "support/Utf7.h"
 
@@ -134,6 +135,14 @@ inline Entry Repeated(const QByteArray& name, const QByteArray& head, const QByt
     return {name, deflater.Finish(), Crc32(tail, crc), quint32(size)};
 }
 
+/// An entry of the unit after the head, written as often as fits just under the limit of an entry.
+inline Entry Filling(const QByteArray& name, const QByteArray& head, const QByteArray& unit,
+                     const QByteArray& tail = {})
+{
+    constexpr qint64 kRoom = kMaxEntryBytes - (64 << 10);
+    return Repeated(name, head, unit, (kRoom - head.size() - tail.size()) / unit.size(), tail);
+}
+
 inline Entry Small(const QByteArray& name, const QByteArray& content)
 {
     Deflater deflater;
@@ -218,6 +227,17 @@ inline QByteArray WithEntity(const QByteArray& root, bool parameter)
                      : "<!ENTITY a \"" + value + "\">";
     xml += "]>\n<" + root + "><objects><object objectID='0'><text><p>";
     return xml + QByteArray("&a;").repeated(250'000) + "</p></text></object></objects></" + root + ">";
+}
+
+/// The document with its comment grown past the pieces that a reader decodes at a time, in ISO-8859-1 when
+/// asked, with the same lines.
+inline QByteArray WithLongComment(const QByteArray& xml, bool latin1)
+{
+    const QByteArray comment = "<!-- " + QByteArray(latin1 ? "\xe9" : "\xc3\xa9").repeated(300'000) + " -->";
+    QByteArray document = QByteArray(xml).replace("<!-- made -->", comment);
+    return latin1 ? document.replace("<?xml version=\"1.0\"?>",
+                                     "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>")
+                  : document;
 }
 
 /// A PNG file of no pixels whose header claims the size, of eight or sixteen bits a channel.
