@@ -129,8 +129,8 @@ QImage ReadImage(QIODevice& device, const QSize& fit)
         if (!drawing)
             return {};
         const QSize size = drawing->defaultSize();
-        const QSize pixels = fit.isValid() && size.boundedTo(fit) != size ? size.scaled(fit, Qt::KeepAspectRatio)
-                                                                          : size;
+        const QSize pixels =
+            fit.isValid() && size.boundedTo(fit) != size ? size.scaled(fit, Qt::KeepAspectRatio) : size;
         // A drawing costs its rendering and the copy that is kept of it.
         const qint64 cost = 2 * qint64(pixels.width()) * pixels.height() * 4;
         if (cost > qint64(kMaxPictureMegabytes) << 20)
