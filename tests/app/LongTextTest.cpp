@@ -190,8 +190,12 @@ public:
 
     Shown NameFieldOf(const QString& name)
     {
-        AddGroup(name);
-        return {Find<NameField>()->text(), {}};
+        const GroupPtr group = AddGroup(name);
+        auto& field = *Find<NameField>();
+        const QString shown = field.text();
+        emit field.returnPressed();
+        EXPECT_TRUE(group->name == name) << "a name that is not edited stays whole";
+        return {shown, {}};
     }
 
     // A library of its own, which the window does not store at its end.

@@ -15,6 +15,8 @@ void NameField::ShowName(const Object& object)
     m_name = NewDefineNameCommand::Get(object).value_or(QString());
     // A field lays out all it holds: it holds the head of a long name, which stays whole unless it is edited.
     setText(TextHead(m_name).toString());
+    if (text().size() < m_name.size())
+        setCursorPosition(0); // Its beginning, rather than where the head was cut.
 }
 
 void NameField::slot_NewDefineName()
