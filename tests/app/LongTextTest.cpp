@@ -1,4 +1,5 @@
 #include "app/AppTest.h"
+#include "app/bars/TabBar.h"
 #include "app/bars/TabBtnWidget.h"
 #include "base/INI.h"
 #include "base/Limits.h"
@@ -20,6 +21,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QToolTip>
 
 namespace kanvix::test {
@@ -103,6 +105,21 @@ public:
         QTest::mouseMove(&tabs, tabs.TabRects()[1].center());
         EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
         return {QToolTip::text(), {}};
+    }
+
+    Shown PageList(const QString& title)
+    {
+        Doc().RenamePage(2, title);
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            shown = menu->actions().at(1)->text();
+            menu->close();
+        });
+        const TabBar* bar = Find<TabBar>();
+        QTest::mouseClick(bar->widgetForAction(bar->actions().last()), Qt::LeftButton);
+        return {shown, {}};
     }
 
     Shown PageBrowser(const QString& title)
@@ -238,6 +255,7 @@ TEST_F(LongTexts, AreLaidOutOnlyAsFarAsTheyAreShown)
     const std::pair<const char*, Place> places[] = {
         {"tabs", member(&LongTexts::Tabs)},
         {"tab tool tip", member(&LongTexts::TabToolTip)},
+        {"page list", member(&LongTexts::PageList)},
         {"page browser", member(&LongTexts::PageBrowser)},
         {"link dialog", member(&LongTexts::Link)},
         {"presentation tool tip",
