@@ -128,8 +128,9 @@ void TabBtnWidget::slot_ShowTooltip()
     const int number = m_hoverIndex + 1;
     const MainPage* page = m_doc.PageAt(number);
     if (page && m_pressedIndex == kNoTab)
-        QToolTip::showText(QCursor::pos(),
-                           PlainToolTip(QString("%1. %2").arg(QString::number(number), page->title)), this);
+        QToolTip::showText(
+            QCursor::pos(),
+            PlainToolTip(QString("%1. %2").arg(QString::number(number), TextHead(page->title))), this);
     else
         QToolTip::hideText();
 }
