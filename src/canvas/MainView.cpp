@@ -225,6 +225,8 @@ void MainView::PaintPage(QPainter& painter, const QRegion& pixels, PagePainter::
 {
     const QRectF bounds = pixels.boundingRect();
     painter.save();
+    // The widget is as large as the page: what reaches beyond the pixels painted is never laid out.
+    painter.setClipRect(bounds, Qt::IntersectClip);
     painter.scale(m_zoom, m_zoom);
     PagePainter(m_doc, size(), m_zoom, pixels)
         .Paint(painter, {bounds.topLeft() / m_zoom, bounds.size() / m_zoom}, decoration);

@@ -1,6 +1,7 @@
 #include "dialogs/LinkWidget.h"
 
 #include "dialogs/Editor.h"
+#include "model/Caption.h"
 #include "model/MainDoc.h"
 #include "model/Mixins.h"
 
@@ -28,7 +29,7 @@ LinkWidget::LinkWidget(const MainDoc& doc, const Object* element, QWidget* paren
         const int row = int(m_editors.size());
         auto* label = new QLabel;
         label->setTextFormat(Qt::PlainText);
-        label->setText(fontMetrics().elidedText(item, Qt::ElideRight, kLabelWidth));
+        label->setText(ElidedText(fontMetrics(), item, kLabelWidth));
         label->setMaximumWidth(kLabelWidth);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(label, row, 0);

@@ -1,5 +1,7 @@
 #include "dialogs/PictureDelegate.h"
 
+#include "model/Caption.h"
+
 #include <QPainter>
 
 namespace kanvix {
@@ -36,9 +38,8 @@ void PictureDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->save();
     painter->setFont(option.font);
     painter->setPen(TextColor(option.palette, selected));
-    painter->drawText(
-        cell, int(Qt::AlignHCenter | Qt::AlignBottom) | Qt::TextSingleLine,
-        option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, cell.width() - kTextMargins));
+    painter->drawText(cell, int(Qt::AlignHCenter | Qt::AlignBottom) | Qt::TextSingleLine,
+                      ElidedText(option.fontMetrics, index.data().toString(), cell.width() - kTextMargins));
     painter->restore();
 }
 

@@ -3,6 +3,7 @@
 #include "base/Lang.h"
 #include "base/PictureStore.h"
 #include "dialogs/PagePreview.h"
+#include "model/Caption.h"
 #include "model/MainDoc.h"
 #include "widgets/Prompts.h"
 
@@ -21,7 +22,8 @@ RestoreDlg::RestoreDlg(MainDoc& doc, QWidget* parent)
     m_list->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_list->setFixedSize(150, 320);
     for (const auto& page : doc.ClosedPages())
-        (new QListWidgetItem(page->title, m_list))->setCheckState(Qt::Unchecked);
+        (new QListWidgetItem(ElidedLine(m_list->fontMetrics(), page->title), m_list))
+            ->setCheckState(Qt::Unchecked);
     connect(m_list, &QListWidget::currentItemChanged, this, &RestoreDlg::slot_CurrentItemChanged);
     // The page is looked up again, since it may be gone by the time a picture of it is ready.
     connect(&PictureStore::Instance(), &PictureStore::signal_Ready, this,

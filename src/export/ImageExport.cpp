@@ -32,10 +32,15 @@ void SetDpi(QImage& image, int dpi)
     image.setDotsPerMeterY(image.dotsPerMeterX());
 }
 
-QString FitForFileName(QString title)
+QString FitForFileName(QStringView title)
 {
+    // A file name holds at most 255 bytes, and the page's number and the suffix need a few of them.
+    constexpr qsizetype kMostBytes = 200;
+    QString fitted = title.first(std::min(title.size(), kMostBytes)).toString();
+    while (fitted.toUtf8().size() > kMostBytes)
+        fitted.chop(fitted.size() > 1 && fitted.back().isLowSurrogate() ? 2 : 1);
     static const QRegularExpression unfit(R"([/\\:*?"<>|\p{Cc}])");
-    return title.replace(unfit, "_");
+    return fitted.replace(unfit, "_");
 }
 
 } // namespace

@@ -49,13 +49,15 @@ namespace {
 constexpr qsizetype kPiece = 1024;
 
 // Calls measured(end, width) with the width of text.left(end) at the end of each piece, until it returns
-// false or the text ends. Pieces never part a surrogate pair.
+// false or the text ends. The first piece has that many characters, and each next one twice as many, up to
+// kPiece. Pieces never part a surrogate pair.
 template <class Visitor>
-void MeasurePieces(QStringView text, const QFontMetricsF& metrics, Visitor measured)
+void MeasurePieces(QStringView text, const QFontMetricsF& metrics, Visitor measured, qsizetype first = kPiece)
 {
     qreal width = 0;
-    for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = std::min(start + kPiece, text.size());
+    for (qsizetype start = 0, piece = std::clamp<qsizetype>(first, 1, kPiece); start < text.size();
+         piece = std::min(2 * piece, kPiece)) {
+        qsizetype end = std::min(start + piece, text.size());
         if (end < text.size() && text[end - 1].isHighSurrogate())
             ++end;
         width += metrics.horizontalAdvance(text.sliced(start, end - start).toString());
@@ -65,17 +67,31 @@ void MeasurePieces(QStringView text, const QFontMetricsF& metrics, Visitor measu
     }
 }
 
+// A first piece to measure of a line that is measured only as far as width, since what it measures is laid
+// out again to be drawn: most lines fill width with fewer characters than this, which is more than fill it
+// in characters of the font's average width.
+qsizetype FirstPiece(const QFontMetricsF& metrics, qreal width)
+{
+    constexpr qreal kMargin = 1.25;
+    constexpr qsizetype kSpare = 8;
+    const qreal characters = kMargin * width / std::max<qreal>(1, metrics.averageCharWidth());
+    return qsizetype(std::clamp<qreal>(characters, 0, kPiece)) + kSpare;
+}
+
 // The length and width of the beginning of the text, in whole pieces, that is no wider than width.
 std::pair<qsizetype, qreal> Beginning(QStringView text, const QFontMetricsF& metrics, qreal width)
 {
     std::pair<qsizetype, qreal> beginning{0, 0};
     if (width > 0) {
-        MeasurePieces(text, metrics, [&](qsizetype end, qreal sum) {
-            if (sum > width)
-                return false;
-            beginning = {end, sum};
-            return true;
-        });
+        MeasurePieces(
+            text, metrics,
+            [&](qsizetype end, qreal sum) {
+                if (sum > width)
+                    return false;
+                beginning = {end, sum};
+                return true;
+            },
+            FirstPiece(metrics, width));
     }
     return beginning;
 }
@@ -134,12 +150,53 @@ QStringView ShownLine(QStringView text, const QFontMetricsF& metrics, qreal widt
 {
     if (text.size() <= kLongText)
         return text;
+    const qreal room = std::min(width, kMaxCoordinate);
     qsizetype shown = text.size();
-    MeasurePieces(text, metrics, [&](qsizetype end, qreal sum) {
-        shown = end;
-        return sum <= std::min(width, kMaxCoordinate);
-    });
+    MeasurePieces(
+        text, metrics,
+        [&](qsizetype end, qreal sum) {
+            shown = end;
+            return sum <= room;
+        },
+        FirstPiece(metrics, room));
     return text.first(shown);
+}
+
+QStringView TextHead(QStringView text)
+{
+    if (text.size() <= kLongText)
+        return text;
+    return text.first(text[kLongText - 1].isHighSurrogate() ? kLongText - 1 : kLongText);
+}
+
+namespace {
+
+template <class Metrics, class Width>
+QString Elided(const Metrics& metrics, QStringView text, Width width)
+{
+    if (text.size() <= kLongText)
+        return metrics.elidedText(text.toString(), Qt::ElideRight, width);
+    // Given the ellipsis, Qt keeps it where the head fits and elides the head where it does not.
+    QString head = TextHead(text).toString();
+    head += u'\u2026';
+    return metrics.elidedText(head, Qt::ElideRight, width);
+}
+
+} // namespace
+
+QString ElidedText(const QFontMetrics& metrics, QStringView text, int width)
+{
+    return Elided(metrics, text, width);
+}
+
+QString ElidedText(const QFontMetricsF& metrics, QStringView text, qreal width)
+{
+    return Elided(metrics, text, width);
+}
+
+QString ElidedLine(const QFontMetrics& metrics, QStringView text)
+{
+    return ElidedText(metrics, text, kWidestShownLine * metrics.averageCharWidth());
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QStringList>
 
 #include <limits>
@@ -52,6 +52,20 @@ QStringView ShownLine(QStringView text, const QFontMetricsF& metrics, qreal widt
 /// The beginning of a long text that fills a box of that size, its lines wrapped at the box's width or cut
 /// at it; a short text whole.
 QString ShownText(QStringView text, const QFontMetricsF& metrics, const QSizeF& room, bool wrap);
+
+/// The beginning of a text that a field or a line of the screen can show, at most kLongText characters and
+/// never half a surrogate pair; a short text whole.
+QStringView TextHead(QStringView text);
+/// QFontMetrics::elidedText() at the right, which lays out only the head of a long text and always elides
+/// it, since the rest of it is never shown. Qt's own lays out the whole text, and lets one whose width wraps
+/// round through unelided.
+QString ElidedText(const QFontMetrics& metrics, QStringView text, int width);
+QString ElidedText(const QFontMetricsF& metrics, QStringView text, qreal width);
+/// How wide a text is shown where nothing else bounds it, in a tool tip or an entry of a list or a menu, in
+/// average characters of its font.
+inline constexpr int kWidestShownLine = 80;
+/// ElidedText() at that width.
+QString ElidedLine(const QFontMetrics& metrics, QStringView text);
 
 /// QPainter::drawText() into a rectangle, which for a long text lays out only what can reach the device.
 void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, QStringView text);

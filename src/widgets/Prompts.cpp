@@ -2,6 +2,7 @@
 
 #include "base/Identity.h"
 #include "base/Lang.h"
+#include "model/Caption.h"
 #include "model/MainDoc.h"
 #include "widgets/WaitCursor.h"
 
@@ -9,6 +10,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QToolTip>
 
 namespace kanvix {
 namespace {
@@ -108,12 +110,14 @@ std::optional<QString> AskText(QWidget* parent, const QString& title, const QStr
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);
-    dialog.setTextValue(text);
+    // The field holds the head of a long text, and a text that the user leaves as it was stays whole.
+    const QString head = TextHead(text).toString();
+    dialog.setTextValue(head);
     dialog.setOkButtonText(Lang::Get(Lang::MessageBox, "OK"));
     dialog.setCancelButtonText(Lang::Get(Lang::MessageBox, "Cancel"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.textValue();
+    return dialog.textValue() == head ? text : dialog.textValue();
 }
 
 std::optional<QString> AskNewTitle(QWidget* parent, const QString& title)
@@ -126,7 +130,17 @@ std::optional<QString> AskNewTitle(QWidget* parent, const QString& title)
 
 QString PlainToolTip(const QString& text)
 {
-    return text.isEmpty() ? text : "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>";
+    if (text.isEmpty())
+        return text;
+    // A text of a file may be long: each line is elided, and the lines end where they would leave the screen.
+    constexpr qsizetype kMostLines = 40;
+    const QFontMetrics metrics(QToolTip::font());
+    QStringList lines = FirstLines(text, kMostLines + 1, kLongText + 1);
+    for (QString& line : lines)
+        line = ElidedLine(metrics, line);
+    if (lines.size() > kMostLines)
+        lines.last() = QString(u'\u2026');
+    return "<p style='white-space:pre'>" + lines.join('\n').toHtmlEscaped() + "</p>";
 }
 
 } // namespace kanvix

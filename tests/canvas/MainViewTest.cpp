@@ -8,6 +8,7 @@
 #include "support/Modal.h"
 #include "widgets/DragFormats.h"
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 
 namespace kanvix::test {
@@ -397,6 +398,27 @@ TEST_F(View, PaintsAtOnceAndShowsEachPictureWhenItArrives)
     QCoreApplication::processEvents();
     EXPECT_GT(counter.paints, 0) << "the view paints again by itself";
     EXPECT_GT(redPixels(), 4 * 30 * 20);
+}
+
+TEST_F(View, LaysOutOfManyLongCaptionsOnlyWhatReachesTheViewport)
+{
+    constexpr qint64 kHangMs = 5000;
+    const QString caption = QString("word ").repeated(2'000);
+    for (int i = 0; i < 10'000; ++i)
+        Add({10.0 + i % 100 * 80, 10.0 + i / 100 * 40, 70'000, 20}, KindId::Label)->caption = caption;
+    QElapsedTimer timer;
+    timer.start();
+    view.repaint();
+    EXPECT_LT(timer.elapsed(), kHangMs);
+
+    // Each label that reaches into the viewport draws no more than fills it; the widget is as wide as the
+    // page.
+    const QRegion shown = view.visibleRegion();
+    ASSERT_LT(shown.boundingRect().width(), 1000);
+    const QList<DrawnText> drawn = RecordText([&](QPainter& painter) { view.render(&painter, {}, shown); });
+    EXPECT_GT(drawn.size(), 100);
+    for (const DrawnText& piece : drawn)
+        ASSERT_LT(QFontMetricsF(piece.font).horizontalAdvance(piece.text), 2 * shown.boundingRect().width());
 }
 
 TEST_F(View, ContextMenuReachesCoveredAndLockedElements)

@@ -123,7 +123,7 @@ TEST(ImageExport, AFailureIsShownAndReplacesNothing)
 TEST(ImageExport, AllPagesGoIntoAFolderUnderSafeNames)
 {
     MainDoc doc;
-    SetPages(doc, {"Home", "", "../a\\:*?\"<>|\n%1"});
+    SetPages(doc, {"Home", "", "../a\\:*?\"<>|\n%1", QString("\u20ac").repeated(1000)});
     doc.PageAt(1)->objects = {MakeBox({10, 10, 100, 20})};
     doc.PageAt(2)->size = {900, 10};
     g_DefaultPageSize = {640, 480};
@@ -134,7 +134,9 @@ TEST(ImageExport, AllPagesGoIntoAFolderUnderSafeNames)
     ExportImage(nullptr, doc);
     const QString folder = TempPath("out") + "/Plan/";
     EXPECT_EQ(user.messages, QStringList{"Export finish.\n" + folder});
-    EXPECT_EQ(FilesIn(folder), (QStringList{"1_Home.png", "2_.png", "3_.._a_________%1.png"}));
+    // A long title is cut to leave the name within what a file system holds.
+    EXPECT_EQ(FilesIn(folder), (QStringList{"1_Home.png", "2_.png", "3_.._a_________%1.png",
+                                            "4_" + QString("\u20ac").repeated(66) + ".png"}));
     EXPECT_EQ(FilesIn(TempPath("out")), QStringList());
     EXPECT_EQ(QImage(folder + "1_Home.png").size(), QSize(110, 30));
     EXPECT_EQ(QImage(folder + "2_.png").size(), QSize(900, 480));

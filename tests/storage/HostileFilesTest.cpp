@@ -369,6 +369,19 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
              RenderPage(painter, doc.CurrentPage());
              EXPECT_LT(timer.elapsed(), kHangMs);
          }},
+        {"a page whose title is as long as an entry may hold",
+         [&] {
+             MakeFile("hostile.kanvix", Zipped({Small("manifest.xml", manifest),
+                                                Repeated("page0.xml", "<kanvix title='", "a long title ",
+                                                         kMaxEntryBytes / 13 - 1, "'/>")}));
+         },
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         [](const MainDoc& doc) {
+             EXPECT_EQ(doc.PageAt(1)->title.size(), (kMaxEntryBytes / 13 - 1) * 13);
+             EXPECT_TRUE(doc.PageAt(1)->title.endsWith("a long title "));
+         }},
         {"a manifest that names millions of pages",
          [&] {
              MakeFile("hostile.kanvix",

@@ -5,6 +5,7 @@
 #include "app/bars/TabBtnWidget.h"
 #include "base/Picture.h"
 #include "base/Theme.h"
+#include "model/Caption.h"
 #include "model/MainDoc.h"
 #include "widgets/ToolButton.h"
 
@@ -40,7 +41,7 @@ void TabBar::slot_PageList()
 {
     QMenu menu(this);
     for (int index = 0; index < m_doc.PageCount(); ++index) {
-        const QString title = QString(m_doc.Pages()[index]->title).replace('&', "&&");
+        const QString title = ElidedLine(menu.fontMetrics(), m_doc.Pages()[index]->title).replace('&', "&&");
         QAction* entry = menu.addAction(QString("%1. %2").arg(QString::number(index + 1), title), this,
                                         [this, index] { emit m_tabs->signal_ClickTab(index); });
         entry->setCheckable(true);

@@ -3,6 +3,7 @@
 #include "app/bars/BarPainting.h"
 #include "base/Picture.h"
 #include "base/Theme.h"
+#include "model/Caption.h"
 #include "model/MainDoc.h"
 #include "widgets/Prompts.h"
 
@@ -34,10 +35,18 @@ void TabBtnWidget::ComputeTabRects()
 {
     const int widest = std::clamp(width() / m_doc.PageCount(), kNarrowestTab, kWidestTab);
     m_tabRects.clear();
+    m_titles.clear();
+    const QFontMetrics metrics = fontMetrics();
     for (int x = 0; const auto& page : m_doc.Pages()) {
-        const int tabWidth = std::min(fontMetrics().horizontalAdvance(page->title) + kTitlePadding, widest);
+        const QString& title = page->title;
+        const int tabWidth =
+            std::min(metrics.horizontalAdvance(TextHead(title).toString()) + kTitlePadding, widest);
         m_tabRects.append({x, 0, tabWidth, height()});
         x += tabWidth;
+        // A title too narrow for the tab's room keeps at least its first character.
+        const QString initial = title.left(!title.isEmpty() && title.front().isHighSurrogate() ? 2 : 1);
+        const QString elided = ElidedText(metrics, title, tabWidth - kLeastTitlePadding);
+        m_titles.append(elided.startsWith(initial) ? elided : initial);
     }
     update();
 }
@@ -119,8 +128,9 @@ void TabBtnWidget::slot_ShowTooltip()
     const int number = m_hoverIndex + 1;
     const MainPage* page = m_doc.PageAt(number);
     if (page && m_pressedIndex == kNoTab)
-        QToolTip::showText(QCursor::pos(),
-                           PlainToolTip(QString("%1. %2").arg(QString::number(number), page->title)), this);
+        QToolTip::showText(
+            QCursor::pos(),
+            PlainToolTip(QString("%1. %2").arg(QString::number(number), TextHead(page->title))), this);
     else
         QToolTip::hideText();
 }
@@ -181,13 +191,9 @@ void TabBtnWidget::PaintBody(QPainter& painter, int index, const QBrush& brush) 
 
 void TabBtnWidget::PaintTitle(QPainter& painter, int index, const QColor& color, const QPoint& offset) const
 {
-    const QRect& tab = m_tabRects[index];
-    const QString& title = m_doc.Pages()[index]->title;
-    const QString initial = title.left(!title.isEmpty() && title.front().isHighSurrogate() ? 2 : 1);
-    const QString elided = fontMetrics().elidedText(title, Qt::ElideRight, tab.width() - kLeastTitlePadding);
     painter.setPen(color);
-    painter.drawText(tab.adjusted(0, 2, 0, 0).translated(offset), Qt::AlignCenter | Qt::TextSingleLine,
-                     elided.startsWith(initial) ? elided : initial);
+    painter.drawText(m_tabRects[index].adjusted(0, 2, 0, 0).translated(offset),
+                     Qt::AlignCenter | Qt::TextSingleLine, m_titles[index]);
 }
 
 } // namespace kanvix

@@ -52,6 +52,8 @@ private:
 
     const MainDoc& m_doc;
     QList<QRect> m_tabRects;
+    /// What each tab shows of its page's title, elided to its room.
+    QStringList m_titles;
     int m_pressedIndex = kNoTab;
     PressMode m_pressMode = PressMode::Plain;
     int m_hoverIndex = kNoTab;

@@ -92,8 +92,7 @@ QCursor PresentationTool::LabelCursor(const QString& title) const
     painter.setBrush(Qt::black);
     painter.drawRoundedRect(kLabel, kRadius, kRadius);
     painter.setPen(Qt::white);
-    painter.drawText(kText, kTextCentered,
-                     painter.fontMetrics().elidedText(title, Qt::ElideRight, kText.width()));
+    painter.drawText(kText, kTextCentered, ElidedText(painter.fontMetrics(), title, kText.width()));
     painter.end();
     return PixmapCursor(pixmap, kHotSpot);
 }

@@ -59,7 +59,7 @@ void Button::Draw(QPainter& painter, const QRectF& r) const
 
 void Button::DrawIconAndCaption(QPainter& painter, const QRectF& face) const
 {
-    const qreal width = IconSide() + QFontMetricsF(font).horizontalAdvance(caption);
+    const qreal width = IconSide() + TextWidth(QFontMetricsF(font), caption);
     const qreal left = face.center().x() - width / 2 - (caption.isEmpty() ? 0 : kIconGap);
     const QRectF icon = CenteredSquare(face, left, IconSide());
     DrawIcon(painter, icon, painter.pen().color());

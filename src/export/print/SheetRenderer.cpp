@@ -134,7 +134,7 @@ void SheetRenderer::DrawPageCell(QPainter& painter, const QRectF& cell, int numb
         painter.drawRect(box);
     if (titled) {
         painter.drawText(box, int(Qt::AlignHCenter | Qt::AlignBottom) | Qt::TextSingleLine,
-                         metrics.elidedText(page->title, Qt::ElideRight, box.width()));
+                         ElidedText(metrics, page->title, box.width()));
     }
 }
 

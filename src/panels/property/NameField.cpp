@@ -1,6 +1,7 @@
 #include "panels/property/NameField.h"
 
 #include "canvas/commands/PropertyCommands.h"
+#include "model/Caption.h"
 
 namespace kanvix {
 
@@ -12,14 +13,17 @@ NameField::NameField(QWidget* parent) : QLineEdit(parent)
 void NameField::ShowName(const Object& object)
 {
     m_name = NewDefineNameCommand::Get(object).value_or(QString());
-    setText(m_name);
+    // A field lays out all it holds: it holds the head of a long name, which stays whole unless it is edited.
+    setText(TextHead(m_name).toString());
+    if (text().size() < m_name.size())
+        setCursorPosition(0); // Its beginning, rather than where the head was cut.
 }
 
 void NameField::slot_NewDefineName()
 {
     if (text() == KindName(KindId::ObjectGroup))
         clear();
-    else if (text() != m_name)
+    else if (text() != TextHead(m_name))
         emit signal_NewDefineName(text());
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs/IconDlg.h"
 #include "dialogs/ImageDlg.h"
 #include "dialogs/LinkDlg.h"
+#include "model/Caption.h"
 #include "model/Mixins.h"
 #include "panels/property/Label_Right.h"
 #include "panels/property/PropertyRows.h"
@@ -130,7 +131,7 @@ void Property::SetObjects(const ObjectList& objects)
     BuildRows();
     m_shown = objects.front();
     m_shownRows = RowsOf(objects);
-    m_title->setText(m_title->fontMetrics().elidedText(TitleOf(objects), Qt::ElideRight, kMaxTitleWidth));
+    m_title->setText(ElidedText(m_title->fontMetrics(), TitleOf(objects), kMaxTitleWidth));
     m_align->setVisible(objects.size() > 1);
     FillRows();
 }
