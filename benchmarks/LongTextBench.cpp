@@ -1,6 +1,7 @@
 #include "Bench.h"
 #include "app/MainWindow.h"
 #include "app/commands/FileCommands.h"
+#include "base/Folders.h"
 #include "canvas/ScrollArea.h"
 #include "elements/Factory.h"
 #include "model/Caption.h"
@@ -54,6 +55,8 @@ void OpenLongTitle(benchmark::State& state)
         peak = PeakMegabytes();
         state.SetIterationTime((open + repaint) / 1e3);
     }
+    // The window removed the work folders as it closed; the benchmarks after this one store files there.
+    InitFolders(g_DataDir);
     state.SetLabel(QString("%1 KB: opened and painted in %2 ms, painted again in %3 ms, peak %4 MiB; target "
                            "5000 ms, 500 MiB")
                        .arg(kilobytes)
