@@ -37,9 +37,10 @@ void OpenLongTitle(benchmark::State& state)
             qFatal("cannot save");
     }
     const qint64 kilobytes = QFileInfo(path).size() / 1024;
-    double open = 0, repaint = 0, peak = 0;
+    double open = 0, repaint = 0, peak = 0, before = 0;
     for ([[maybe_unused]] auto iteration : state) {
         ResetPeakMemory();
+        before = PeakMegabytes();
         MainWindow window;
         window.resize(1920, 1080);
         window.show();
@@ -57,12 +58,13 @@ void OpenLongTitle(benchmark::State& state)
     }
     // The window removed the work folders as it closed; the benchmarks after this one store files there.
     InitFolders(g_DataDir);
-    state.SetLabel(QString("%1 KB: opened and painted in %2 ms, painted again in %3 ms, peak %4 MiB; target "
-                           "5000 ms, 500 MiB")
+    state.SetLabel(QString("%1 KB: opened and painted in %2 ms, painted again in %3 ms, peak %4 MiB (%5 MiB "
+                           "more); target 5000 ms, 500 MiB")
                        .arg(kilobytes)
                        .arg(open, 0, 'f', 0)
                        .arg(repaint, 0, 'f', 0)
                        .arg(peak, 0, 'f', 0)
+                       .arg(peak - before, 0, 'f', 0)
                        .toStdString());
 }
 BENCHMARK(OpenLongTitle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
