@@ -100,8 +100,10 @@ std::optional<PictureDecoder> PictureDecoder::ReadByQt(QIODevice& device, qint64
         decoder.m_bitsPerPixel = imageFormat == QImage::Format_Invalid
                                      ? 64
                                      : std::max(1, int(QImage::toPixelFormat(imageFormat).bitsPerPixel()));
+        // A picture of more bytes a pixel becomes four in its own memory before it is scaled.
         decoder.m_converted = imageFormat != QImage::Format_RGB32 && imageFormat != QImage::Format_ARGB32
-                              && imageFormat != QImage::Format_ARGB32_Premultiplied;
+                              && imageFormat != QImage::Format_ARGB32_Premultiplied
+                              && decoder.m_bitsPerPixel <= 32;
     }
     device.seek(start);
     return decoder;
@@ -286,9 +288,14 @@ QImage PictureDecoder::Decode(QIODevice& device, const QSize& pixels) const
     QImage image = reader.read();
     if (image.format() == QImage::Format_ARGB32)
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    // Where the decoder cannot shrink, the whole picture is shrunk afterwards.
-    if (!image.isNull() && pixels.isValid() && image.size() != pixels)
+    // Where the decoder cannot shrink, the whole picture is shrunk afterwards; one of more than four bytes a
+    // pixel is first made four in its own memory, which Qt does in place.
+    if (!image.isNull() && pixels.isValid() && image.size() != pixels) {
+        if (image.depth() > 32)
+            image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                    : QImage::Format_RGB32);
         image = SmoothScaled(image, pixels, Qt::IgnoreAspectRatio);
+    }
     image.setDevicePixelRatio(1);
     return image;
 }
