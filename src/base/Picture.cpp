@@ -123,14 +123,15 @@ std::mutex g_PicturesMutex;
 
 QImage ReadImage(QIODevice& device, const QSize& fit)
 {
+    const auto fitted = [&](const QSize& size) {
+        return fit.isValid() && size.boundedTo(fit) != size ? size.scaled(fit, Qt::KeepAspectRatio) : size;
+    };
     // Qt's own SVG reader would expand the entities of the document.
     if (IsSvg(device)) {
         const std::unique_ptr<QSvgRenderer> drawing = ReadDrawing(device);
         if (!drawing)
             return {};
-        const QSize size = drawing->defaultSize();
-        const QSize pixels =
-            fit.isValid() && size.boundedTo(fit) != size ? size.scaled(fit, Qt::KeepAspectRatio) : size;
+        const QSize pixels = fitted(drawing->defaultSize());
         // A drawing costs its rendering and the copy that is kept of it.
         const qint64 cost = 2 * qint64(pixels.width()) * pixels.height() * 4;
         if (cost > qint64(kMaxPictureMegabytes) << 20)
@@ -138,10 +139,10 @@ QImage ReadImage(QIODevice& device, const QSize& fit)
         return PictureStore::Instance().DecodeOnce(cost, [&] { return RenderDrawing(*drawing, pixels); });
     }
     const std::optional<PictureDecoder> decoder = PictureDecoder::Read(device);
-    const QSize size = decoder ? decoder->Size() : QSize();
-    const bool shrinks = fit.isValid() && size.boundedTo(fit) != size;
-    const QSize pixels = shrinks ? size.scaled(fit, Qt::KeepAspectRatio) : QSize();
-    if (!decoder || !decoder->Fits(pixels))
+    if (!decoder)
+        return {};
+    const QSize pixels = fitted(decoder->Size());
+    if (!decoder->Fits(pixels))
         return {};
     // Within the budget of the decodes that run at once, like every decode of a picture.
     return PictureStore::Instance().DecodeOnce(decoder->Cost(pixels),
@@ -178,7 +179,6 @@ struct Picture::Data
     QString file;
 
     // Of a file, from its headers.
-    QSize size;
     std::optional<PictureDecoder> decoder;
     /// What a device that takes pictures at their natural size gets.
     QSize fullSize;
@@ -213,7 +213,7 @@ struct Picture::Data
         if (data->drawing)
             return data->drawing->isValid() && !data->drawing->defaultSize().isEmpty() ? data : nullptr;
         if (!path.startsWith(':') && data->ReadHeader(path))
-            return data->size.isEmpty() ? nullptr : data;
+            return data->file.isEmpty() ? nullptr : data;
         data->image = ReadImage(path);
         data->image.setDevicePixelRatio(1);
         return data->image.isNull() ? nullptr : data;
@@ -230,7 +230,6 @@ struct Picture::Data
         if (!decoder || !decoder->Fits({1, 1}))
             return true;
         file = path;
-        size = decoder->Size();
         fullSize = decoder->LargestFitting();
         return true;
     }
@@ -270,7 +269,7 @@ QSize Picture::Size() const
         return {0, 0};
     if (m_data->drawing)
         return m_data->drawing->defaultSize();
-    return m_data->file.isEmpty() ? m_data->image.size() : m_data->size;
+    return m_data->file.isEmpty() ? m_data->image.size() : m_data->decoder->Size();
 }
 
 bool Picture::Draw(QPainter& painter, const QRectF& target, const QColor& tint) const
@@ -345,7 +344,6 @@ Picture Picture::Grayed() const
         if (m_data->file.isEmpty()) {
             twin.image = GrayImage(m_data->image);
         } else {
-            twin.size = m_data->size;
             twin.decoder = m_data->decoder;
             twin.fullSize = m_data->fullSize;
             twin.file = m_data->file;

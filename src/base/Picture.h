@@ -66,8 +66,8 @@ public:
 };
 
 /// Decodes a raster picture, shrunk to fit the size when one is given and it is larger. Null for a picture
-/// that is damaged, that would take more than kMaxPictureMegabytes, or that is an SVG document refused by
-/// CheckedXml(), and for a device that cannot seek.
+/// that is damaged, that would take more than kMaxPictureMegabytes, or that is an SVG document that declares
+/// a document type, and for a device that cannot seek.
 QImage ReadImage(QIODevice& device, const QSize& fit = {});
 QImage ReadImage(const QString& path, const QSize& fit = {});
 /// Whether the file holds a picture that decodes within kMaxPictureMegabytes, at least at a smaller size. It

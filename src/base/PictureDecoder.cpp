@@ -86,10 +86,10 @@ std::optional<PictureDecoder> PictureDecoder::ReadByQt(QIODevice& device, qint64
     {
         QImageReader reader(&device);
         reader.setDecideFormatFromContent(true);
+        // A drawing is Picture's, which reads it checked: Qt's own reader would expand its entities.
         const QByteArray format = reader.format();
-        if (format.isEmpty())
+        if (format.isEmpty() || format.startsWith("svg"))
             return std::nullopt;
-        decoder.m_drawing = format.startsWith("svg");
         // A bitmap stored from the top down says so by a negative height.
         const QSize size = reader.size();
         if (size.width() <= 0 || size.height() == 0)
@@ -236,8 +236,6 @@ QSize PictureDecoder::DecodedSize(const QSize& pixels) const
 {
     if (pixels.isEmpty() || pixels == m_size)
         return m_size;
-    if (m_drawing)
-        return pixels;
     if (!m_scalesByEighths)
         return m_size;
     const double shrink =
@@ -283,7 +281,7 @@ QImage PictureDecoder::Decode(QIODevice& device, const QSize& pixels) const
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(kMaxPictureMegabytes);
-    if ((m_scalesByEighths || m_drawing) && pixels.isValid())
+    if (m_scalesByEighths && pixels.isValid())
         reader.setScaledSize(pixels);
     QImage image = reader.read();
     if (image.format() == QImage::Format_ARGB32)

@@ -18,14 +18,12 @@ class PictureDecoder
 {
 public:
     /// Reads the headers of the picture from where the device stands, and seeks back there. None for what is
-    /// not a picture that Qt decodes, or whose headers are damaged. An SVG document must have passed
-    /// CheckedXml(), since Qt reads it whole to tell its size.
+    /// not a raster picture that Qt decodes, or whose headers are damaged: an SVG document is drawn, not
+    /// decoded.
     static std::optional<PictureDecoder> Read(QIODevice& device);
 
     /// What the decoder yields at full size.
     QSize Size() const { return m_size; }
-    /// An SVG document, which is drawn rather than decoded.
-    bool IsDrawing() const { return m_drawing; }
 
     /// The most bytes that decoding at so many pixels, or at the full size when none are given, takes at one
     /// time: what the decoder keeps, what it yields, and the rendering made of that.
@@ -41,8 +39,8 @@ public:
     QImage Decode(QIODevice& device, const QSize& pixels = {}) const;
 
 private:
-    /// The size the decoder yields for so many pixels: libjpeg shrinks by eighths while it decodes, an SVG
-    /// document is drawn at any size, and every other format decodes whole.
+    /// The size the decoder yields for so many pixels: libjpeg shrinks by eighths while it decodes, and every
+    /// other format decodes whole.
     QSize DecodedSize(const QSize& pixels) const;
 
     static std::optional<PictureDecoder> ReadByQt(QIODevice& device, qint64 start);
@@ -59,7 +57,6 @@ private:
     /// And for each column of pixels decoded.
     qint64 m_bytesPerColumn = 0;
     bool m_scalesByEighths = false;
-    bool m_drawing = false;
 };
 
 /// Decodes the picture of the file, as PictureDecoder::Decode() does.

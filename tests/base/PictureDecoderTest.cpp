@@ -184,6 +184,9 @@ TEST(PictureDecoder, RefusesWhatIsNoPictureOrWhatNoDecoderReads)
         {"a GIF without a frame", QByteArray("GIF89a\x10\0\x10\0\0\0\0;", 14)},
         {"an icon without entries", QByteArray("\0\0\1\0\0\0", 6)},
         {"a PNG file of no pixels", Png(0, 10)},
+        // Drawn from its checked text, never by Qt's own reader, which would expand its entities.
+        {"an SVG document", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' "
+                            "height='10'/></svg>"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
