@@ -1,6 +1,5 @@
 #include "base/CheckedXml.h"
 
-#include <QBuffer>
 #include <QXmlStreamReader>
 
 namespace kanvix {
@@ -287,16 +286,6 @@ void CheckedXmlDevice::Walk()
 qint64 CheckedXmlDevice::Ready() const
 {
     return m_within == Within::Plain ? m_out.size() : m_at;
-}
-
-std::optional<QByteArray> CheckedXml(const QByteArray& xml)
-{
-    QBuffer source;
-    source.setData(xml);
-    source.open(QIODevice::ReadOnly);
-    CheckedXmlDevice checked(source);
-    const QByteArray document = checked.readAll();
-    return checked.DeclaresDocumentType() ? std::nullopt : std::optional(document);
 }
 
 } // namespace kanvix

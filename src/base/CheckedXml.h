@@ -72,7 +72,4 @@ private:
     QString m_held;
 };
 
-/// The whole document as a CheckedXmlDevice reads it; nothing when it declares a document type.
-std::optional<QByteArray> CheckedXml(const QByteArray& xml);
-
 } // namespace kanvix

@@ -3,6 +3,7 @@
 #include "support/Support.h"
 #include "support/Utf7.h"
 
+#include <QBuffer>
 #include <QStringEncoder>
 
 #include <numeric>
@@ -11,6 +12,17 @@ namespace kanvix::test {
 namespace {
 
 using namespace Qt::StringLiterals;
+
+// The whole document as the reader gets it; nothing when it declares a document type.
+std::optional<QByteArray> CheckedXml(const QByteArray& xml)
+{
+    QBuffer source;
+    source.setData(xml);
+    source.open(QIODevice::ReadOnly);
+    CheckedXmlDevice checked(source);
+    const QByteArray document = checked.readAll();
+    return checked.DeclaresDocumentType() ? std::nullopt : std::optional(document);
+}
 
 // In UTF-7 the XML declaration stays as it is, since a reader has to read it before it knows the encoding.
 QByteArray Encoded(const char* encoding, const QString& text)
