@@ -88,6 +88,11 @@ double PeakMegabytes()
     return 0;
 }
 
+QString PeakText(double peak, double before)
+{
+    return QString("peak %1 MiB (%2 MiB more)").arg(peak, 0, 'f', 0).arg(peak - before, 0, 'f', 0);
+}
+
 } // namespace kanvix::bench
 
 int main(int argc, char** argv)

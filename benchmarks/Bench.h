@@ -27,6 +27,8 @@ QList<KindId> CommonKinds();
 void ResetPeakMemory();
 /// The peak of resident memory since the last reset, in MiB.
 double PeakMegabytes();
+/// "peak ... MiB (... MiB more)", of a peak and what was held before it.
+QString PeakText(double peak, double before);
 
 } // namespace kanvix::bench
 

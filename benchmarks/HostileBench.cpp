@@ -153,12 +153,11 @@ void OpenHostileFile(benchmark::State& state)
         state.SetIterationTime(ms / 1e3);
     }
     QFile::remove(path);
-    state.SetLabel(QString("%1 (%2 KB): %3 ms, peak %4 MiB (%5 MiB more); target 5000 ms, 500 MiB")
+    state.SetLabel(QString("%1 (%2 KB): %3 ms, %4; target 5000 ms, 500 MiB")
                        .arg(hostile.name)
                        .arg(kilobytes)
                        .arg(ms, 0, 'f', 0)
-                       .arg(peak, 0, 'f', 0)
-                       .arg(peak - before, 0, 'f', 0)
+                       .arg(PeakText(peak, before))
                        .toStdString());
 }
 BENCHMARK(OpenHostileFile)

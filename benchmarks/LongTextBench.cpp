@@ -58,13 +58,12 @@ void OpenLongTitle(benchmark::State& state)
     }
     // The window removed the work folders as it closed; the benchmarks after this one store files there.
     InitFolders(g_DataDir);
-    state.SetLabel(QString("%1 KB: opened and painted in %2 ms, painted again in %3 ms, peak %4 MiB (%5 MiB "
-                           "more); target 5000 ms, 500 MiB")
+    state.SetLabel(QString("%1 KB: opened and painted in %2 ms, painted again in %3 ms, %4; target 5000 ms, "
+                           "500 MiB")
                        .arg(kilobytes)
                        .arg(open, 0, 'f', 0)
                        .arg(repaint, 0, 'f', 0)
-                       .arg(peak, 0, 'f', 0)
-                       .arg(peak - before, 0, 'f', 0)
+                       .arg(PeakText(peak, before))
                        .toStdString());
 }
 BENCHMARK(OpenLongTitle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

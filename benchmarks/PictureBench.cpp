@@ -172,14 +172,12 @@ void PageOfLyingPictures(benchmark::State& state)
         state.SetIterationTime(arrived / 1e3);
     }
     state.SetLabel(
-        QString("%1 (%2 bytes): painted by %3 ms, all pictures by %4 ms; peak %5 MiB (%6 MiB more); "
-                "target 5000 ms, 500 MiB")
+        QString("%1 (%2 bytes): painted by %3 ms, all pictures by %4 ms; %5; target 5000 ms, 500 MiB")
             .arg(page.name)
             .arg(bytes)
             .arg(painted, 0, 'f', 0)
             .arg(arrived, 0, 'f', 0)
-            .arg(peak, 0, 'f', 0)
-            .arg(peak - before, 0, 'f', 0)
+            .arg(PeakText(peak, before))
             .toStdString());
 }
 BENCHMARK(PageOfLyingPictures)

@@ -51,6 +51,17 @@ ReadOutcome Refused(const Status& status)
     return {bool(status), status ? QStringList() : QStringList{status.Error()}};
 }
 
+// Paints the page in a large view, without waiting for its pictures.
+void PaintsAtOnce(const MainPage& page)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QImage view(1920, 1080, QImage::Format_RGB32);
+    QPainter painter(&view);
+    RenderPage(painter, page);
+    EXPECT_LT(timer.elapsed(), kHangMs);
+}
+
 QStringList Listing(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -115,12 +126,7 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
             EXPECT_EQ(image.ImagePicture().IsNull(), refused) << lying[i].name.constData();
         }
         PictureStore::Instance().TakePeakDecodingBytes();
-        QElapsedTimer timer;
-        timer.start();
-        QImage view(1920, 1080, QImage::Format_RGB32);
-        QPainter painter(&view);
-        RenderPage(painter, doc.CurrentPage());
-        EXPECT_LT(timer.elapsed(), kHangMs);
+        PaintsAtOnce(doc.CurrentPage());
         ASSERT_TRUE(PicturesArrive());
         EXPECT_LE(PictureStore::Instance().TakePeakDecodingBytes(), qint64(kMaxDecodingMegabytes) << 20);
     };
@@ -362,12 +368,7 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
              const auto& image = dynamic_cast<const Image&>(*doc.CurrentObjects().back());
              EXPECT_EQ(image.ImagePicture().Size(), QSize(5700, 5700));
              // Painted at once: the pictures are decoded meanwhile, and show when they are ready.
-             QElapsedTimer timer;
-             timer.start();
-             QImage view(1920, 1080, QImage::Format_RGB32);
-             QPainter painter(&view);
-             RenderPage(painter, doc.CurrentPage());
-             EXPECT_LT(timer.elapsed(), kHangMs);
+             PaintsAtOnce(doc.CurrentPage());
          }},
         {"a page whose title is as long as an entry may hold",
          [&] {
