@@ -34,7 +34,7 @@ Qt::ItemFlags PiecesModel::flags(const QModelIndex& index) const
     return CardModel::flags(index) | (index.isValid() ? Qt::ItemIsDragEnabled : Qt::ItemIsDropEnabled);
 }
 
-QPixmap PiecesModel::LoadPicture(int row) const
+CardModel::CardPicture PiecesModel::LoadPicture(int row) const
 {
     return PageCard(m_doc.PageById(m_pageIds[row]), qGuiApp->devicePixelRatio());
 }
