@@ -104,13 +104,21 @@ void ImageDlg::slot_ChangeSource(int index)
 
 void ImageDlg::FileChosen()
 {
-    m_decodable = ShowPreview(kViewSize);
+    ShowPreview(kViewSize);
+}
+
+void ImageDlg::PreviewShown(bool decodable)
+{
+    m_decodable = decodable;
     if (!m_decodable)
         ShowMessage(this, QMessageBox::Warning, CannotDecodeMessage());
 }
 
 void ImageDlg::accept()
 {
+    // OK is disabled meanwhile.
+    if (WaitsForPreview())
+        return;
     if (CurrentPage() == FolderPage && !m_decodable) {
         ShowMessage(this, QMessageBox::Warning, CannotDecodeMessage());
         return;

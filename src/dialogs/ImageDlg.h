@@ -33,6 +33,7 @@ private:
     void slot_ChangeSource(int index);
 
     void FileChosen() override;
+    void PreviewShown(bool decodable) override;
     QBoxLayout* MakeWebRow();
     /// True when Path() has become the row's picture.
     bool Download(int row);

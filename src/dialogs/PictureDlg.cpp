@@ -4,6 +4,7 @@
 #include "base/Picture.h"
 #include "dialogs/ListWidgetDelegate.h"
 #include "widgets/FileDialogs.h"
+#include "widgets/Spinner.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,7 +18,8 @@ namespace kanvix {
 PictureDlg::PictureDlg(const Texts& texts, const QString& path, QWidget* parent)
     : MainDialog(parent), m_path(path), m_fileFilter(texts.fileFilter), m_pageList(new QListWidget(this)),
       m_pages(new QStackedWidget(this)), m_pathField(new QLineEdit), m_preview(new QLabel),
-      m_bottomRow(new QHBoxLayout), m_buttons(MakeButtonBox(texts.ok.Translated(), texts.cancel.Translated()))
+      m_spinner(new Spinner(":/Res/Loading", m_preview)), m_bottomRow(new QHBoxLayout),
+      m_buttons(MakeButtonBox(texts.ok.Translated(), texts.cancel.Translated()))
 {
     setWindowTitle(texts.title.Translated());
     FillPageList(texts);
@@ -34,6 +36,9 @@ PictureDlg::PictureDlg(const Texts& texts, const QString& path, QWidget* parent)
     m_preview->setAutoFillBackground(true);
     m_preview->setFrameStyle(int(QFrame::StyledPanel) | QFrame::Plain);
     m_preview->setAlignment(Qt::AlignCenter);
+    (new QVBoxLayout(m_preview))->addWidget(m_spinner, 0, Qt::AlignCenter);
+    m_spinner->hide();
+    connect(&m_loader, &PictureLoader::signal_Loaded, this, &PictureDlg::slot_PreviewLoaded);
     AddPage(folderRow, m_preview);
 }
 
@@ -91,14 +96,36 @@ int PictureDlg::CurrentPage() const
     return m_pageList->currentRow();
 }
 
-bool PictureDlg::ShowPreview(const QSize& size)
+void PictureDlg::ShowPreview(const QSize& size)
 {
-    const Picture picture(m_path);
-    const QSize pixels = picture.Size().scaled(size * devicePixelRatio(), Qt::KeepAspectRatio);
-    QPixmap pixmap = QPixmap::fromImage(picture.Render(pixels.expandedTo({1, 1})));
+    m_preview->clear();
+    m_spinner->show();
+    m_loader.Load([path = m_path, box = size * devicePixelRatio()] {
+        // Even reading the header of a hostile file may take a while.
+        const Picture picture(path);
+        return picture.Render(picture.Size().scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    });
+    UpdateOk();
+}
+
+void PictureDlg::slot_PreviewLoaded(const QImage& image)
+{
+    QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatio());
     m_preview->setPixmap(pixmap);
-    return !pixmap.isNull();
+    m_spinner->hide();
+    UpdateOk();
+    PreviewShown(!pixmap.isNull());
+}
+
+bool PictureDlg::WaitsForPreview() const
+{
+    return CurrentPage() == FolderPage && m_loader.IsLoading();
+}
+
+void PictureDlg::UpdateOk()
+{
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(!WaitsForPreview());
 }
 
 void PictureDlg::slot_FilePath()
@@ -114,10 +141,12 @@ void PictureDlg::slot_FilePath()
 
 void PictureDlg::slot_ChangePage(int page)
 {
-    if (page == DesktopPage)
+    if (page == DesktopPage) {
         reject();
-    else
+    } else {
         m_pages->setCurrentIndex(page);
+        UpdateOk();
+    }
 }
 
 } // namespace kanvix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Lang.h"
+#include "base/PictureLoader.h"
 #include "widgets/MainDialog.h"
 
 class QBoxLayout;
@@ -46,15 +47,22 @@ protected:
     QBoxLayout& BottomRow() const { return *m_bottomRow; }
 
     void SetPath(const QString& path) { m_path = path; }
-    /// Shows the file at Path() as large as fits the size; nothing, and false, if it is no picture that
-    /// decodes.
-    bool ShowPreview(const QSize& size);
+    /// Shows the file at Path() as large as fits the size, once it is decoded off the GUI thread; a spinner
+    /// meanwhile, during which OK waits on the file's page. PreviewShown() then tells how it went.
+    void ShowPreview(const QSize& size);
+    /// The preview asked for last is still being decoded, and the file's page shows.
+    bool WaitsForPreview() const;
     /// Path() has become a file that the user browsed for.
     virtual void FileChosen() = 0;
+    /// The preview asked for last shows, or shows nothing since the file is no picture that decodes.
+    virtual void PreviewShown(bool /*decodable*/) {}
 
 private:
     void slot_FilePath();
     void slot_ChangePage(int page);
+    void slot_PreviewLoaded(const QImage& image);
+
+    void UpdateOk();
 
     void FillPageList(const Texts& texts);
     void AddPage(QBoxLayout* row, QWidget* view);
@@ -65,6 +73,8 @@ private:
     QStackedWidget* m_pages;
     QLineEdit* m_pathField;
     QLabel* m_preview;
+    QLabel* m_spinner;
+    PictureLoader m_loader;
     QBoxLayout* m_bottomRow;
     QDialogButtonBox* m_buttons;
 };

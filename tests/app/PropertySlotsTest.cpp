@@ -164,6 +164,7 @@ private:
         } else {
             user.Expect<ImageDlg>([](ImageDlg& dialog) {
                 Click(dialog, "Browse...");
+                LoadedPicturesArrive();
                 dialog.accept();
             });
             user.ChooseFile(MakeFile("photo.png", PngBytes(Qt::red)));

@@ -62,4 +62,11 @@ inline QImage PreviewOf(const QWidget& dialog)
         .toImage();
 }
 
+/// The preview once its decode has ended.
+inline QImage AwaitedPreviewOf(const QWidget& dialog)
+{
+    LoadedPicturesArrive();
+    return PreviewOf(dialog);
+}
+
 } // namespace kanvix::test

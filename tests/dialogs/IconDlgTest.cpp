@@ -63,10 +63,10 @@ TEST(IconDialog, TheLastChoiceOfEitherPageHoldsAndBothFollowTheSize)
     user.ChooseFile(file);
     ButtonOf(dialog, "Browse...").click();
     EXPECT_EQ(dialog.Path(), file);
-    EXPECT_EQ(PreviewOf(dialog).size(), QSize(24, 12));
+    EXPECT_EQ(AwaitedPreviewOf(dialog).size(), QSize(24, 12));
     QTest::keyClick(&Shown<QSlider>(dialog), Qt::Key_End);
     EXPECT_EQ(dialog.IconSize(), 3);
-    EXPECT_EQ(PreviewOf(dialog).size(), QSize(48, 24));
+    EXPECT_EQ(AwaitedPreviewOf(dialog).size(), QSize(48, 24));
 
     OpenPage(dialog, IconDlg::SearchPage);
     EXPECT_EQ(PicturesOf(dialog).gridSize(), QSize(72, 72));

@@ -8,8 +8,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QMovie>
 #include <QProgressDialog>
 #include <QSpinBox>
+#include <QThreadPool>
 
 using namespace std::chrono_literals;
 
@@ -117,7 +119,7 @@ TEST(ImageDialog, BrowsingTakesAndPreviewsAFile)
         ButtonOf(dialog, "Browse...").click();
         EXPECT_EQ(dialog.Path(), wide);
         EXPECT_EQ(Shown<QLineEdit>(dialog).text(), wide);
-        EXPECT_EQ(PreviewOf(dialog).size(), QSize(600, 300));
+        EXPECT_EQ(AwaitedPreviewOf(dialog).size(), QSize(600, 300));
         EXPECT_EQ(g_LastDir, TempPath("pictures"));
     }
 }
@@ -147,7 +149,7 @@ TEST(ImageDialog, APictureThatCannotBeDecodedIsRefusedWithAMessage)
         if (row.preview.isNull())
             user.Press(QMessageBox::Ok).Press(QMessageBox::Ok);
         ButtonOf(dialog, "Browse...").click();
-        EXPECT_EQ(PreviewOf(dialog).size(), row.preview);
+        EXPECT_EQ(AwaitedPreviewOf(dialog).size(), row.preview);
         ButtonOf(dialog, "OK").click();
         EXPECT_EQ(dialog.result(), row.preview.isNull() ? QDialog::Rejected : QDialog::Accepted);
         EXPECT_EQ(dialog.isVisible(), row.preview.isNull());
@@ -155,6 +157,59 @@ TEST(ImageDialog, APictureThatCannotBeDecodedIsRefusedWithAMessage)
                                      ? QStringList(2, "The picture is damaged or too large.\n")
                                      : QStringList());
     }
+}
+
+TEST(ImageDialog, ThePreviewIsDecodedWhileTheDialogAnswersAndOnlyTheLastChoiceShows)
+{
+    const QString slow = MakeFile("slow.png", RgbPngBytes(Qt::red, {6000, 6000}));
+    const QString wide = MakeFile("wide.png", PngBytes(Qt::blue, {100, 50}));
+    const auto spinner = [](const QLabel& label) { return label.movie() != nullptr; };
+    const struct
+    {
+        const char* name;
+        QStringList files;
+        QSize preview;
+    } rows[] = {
+        {"a picture that takes long", {slow}, {400, 400}},
+        {"a quick one chosen while it decodes", {slow, wide}, {600, 300}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ImageDlg dialog(nullptr);
+        dialog.show();
+        ModalUser user;
+        for (const QString& file : row.files) {
+            user.ChooseFile(file);
+            ButtonOf(dialog, "Browse...").click();
+        }
+        // Browsing has returned while the picture is being decoded.
+        EXPECT_GT(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        EXPECT_TRUE(PreviewOf(dialog).isNull());
+        EXPECT_TRUE(Shown<QLabel>(dialog, spinner).movie()->state() == QMovie::Running);
+        EXPECT_FALSE(ButtonOf(dialog, "OK").isEnabled());
+        OpenPage(dialog, ImageDlg::SearchPage);
+        EXPECT_TRUE(ButtonOf(dialog, "OK").isEnabled());
+        OpenPage(dialog, ImageDlg::FolderPage);
+
+        EXPECT_EQ(AwaitedPreviewOf(dialog).size(), row.preview);
+        EXPECT_ANY_THROW(Shown<QLabel>(dialog, spinner));
+        ButtonOf(dialog, "OK").click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Path(), row.files.last());
+    }
+}
+
+TEST(ImageDialog, APreviewThatEndsAfterTheDialogIsGoneIsDropped)
+{
+    const QString slow = MakeFile("slow.png", RgbPngBytes(Qt::red, {6000, 6000}));
+    ModalUser user;
+    user.ChooseFile(slow);
+    auto dialog = std::make_unique<ImageDlg>(nullptr);
+    dialog->show();
+    ButtonOf(*dialog, "Browse...").click();
+    ASSERT_GT(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    dialog.reset();
+    LoadedPicturesArrive();
 }
 
 TEST(ImageDialog, OkWithNothingChosenAcceptsAndDesktopRejects)

@@ -1,3 +1,4 @@
+#include "model/Mixins.h"
 #include "panels/DockFixture.h"
 #include "panels/dock/DockPictures.h"
 #include "support/Buttons.h"
@@ -104,6 +105,20 @@ TEST_F(Palette, RenamesAndDeletesEntriesOfTheLibraryAlone)
     UseMenu(CenterOf(list, 0), "Delete");
     EXPECT_EQ(Titles(list), QStringList({"second", "Button"}));
     EXPECT_EQ(list.item(1)->type(), 1);
+}
+
+TEST_F(Palette, AnEntryShowsItsPictureOnceItIsDecoded)
+{
+    const ObjectPtr object = CreateObject(KindId::Image, {0, 0});
+    auto& image = dynamic_cast<A_Image&>(*object);
+    image.imageFile = MakeFile("photo.png", PngBytes(Qt::red, {60, 60}));
+    image.LoadPicture();
+    object->AutoSize();
+    library.Add(*object);
+    Click(content, "Customize");
+    PictureAt(list, 0); // Draws the frame, and asks for the picture.
+    ASSERT_TRUE(PicturesArrive());
+    EXPECT_EQ(PictureAt(list, 0).pixelColor(30, 30), QColor(Qt::red));
 }
 
 } // namespace kanvix::test

@@ -2,6 +2,7 @@
 #include "storage/Templates.h"
 
 #include <QSignalSpy>
+#include <QThreadPool>
 
 namespace kanvix::test {
 namespace {
@@ -83,6 +84,39 @@ TEST_F(TemplateBrowser, ShowsWhateverPreviewsCanBeRead)
     EXPECT_TRUE(PictureAt(view, 0).isNull());
     EXPECT_EQ(PictureAt(view, 1).size(), QSize(200, 100));
     EXPECT_EQ(PictureAt(view, 2).pixelColor(0, 0), QColor(Qt::red));
+}
+
+TEST_F(TemplateBrowser, APreviewThatTakesLongArrivesBySignalWhileItsCardStaysBlank)
+{
+    Put(g_DocumentsDir + "slow.png", RgbPngBytes(Qt::blue, {6000, 6000}));
+    Open({"plain"});
+    const QImage blank = PictureAt(view, 1);
+    const QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return QThreadPool::globalInstance()->activeThreadCount() > 0 && PictureAt(view, 1) == blank;
+    }));
+    EXPECT_TRUE(model.IsLoading());
+
+    ASSERT_TRUE(AwaitPictures(view));
+    EXPECT_EQ(PictureAt(view, 1).size(), QSize(200, 200));
+    EXPECT_EQ(PictureAt(view, 1).pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_TRUE(std::ranges::any_of(
+        changed, [](const QList<QVariant>& signal) { return signal[0].value<QModelIndex>().row() == 1; }));
+}
+
+TEST_F(TemplateBrowser, APreviewDecodedForCardsThatAreGoneIsDropped)
+{
+    Put(g_DocumentsDir + "b.png", RgbPngBytes(Qt::blue, {6000, 6000}));
+    Open({"a-1", "c-2"});
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return PictureAt(view, 0).pixelColor(0, 0) == QColor(Qt::red)
+               && QThreadPool::globalInstance()->activeThreadCount() > 0;
+    }));
+    model.slot_Search("-");
+    EXPECT_EQ(Paging(), "(1-2) of 2");
+    LoadedPicturesArrive();
+    EXPECT_EQ(Titles(view), (QStringList{"a-1", "c-2"}));
+    EXPECT_EQ(PictureAt(view, 1).pixelColor(0, 0), QColor(Qt::red));
 }
 
 TEST_F(TemplateBrowser, ADoubleClickInsertsAndDoesNothingElse)

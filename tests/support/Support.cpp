@@ -11,6 +11,7 @@
 #include <QPaintEngine>
 #include <QProcess>
 #include <QThread>
+#include <QThreadPool>
 #include <QtEndian>
 
 #include <sys/resource.h>
@@ -193,6 +194,12 @@ bool PicturesArrive()
     }
     QCoreApplication::processEvents();
     return !PictureStore::Instance().IsBusy();
+}
+
+void LoadedPicturesArrive()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
 }
 
 bool RunProgram(const QString& program, const QStringList& arguments, const QString& folder,

@@ -39,6 +39,8 @@ QByteArray JpegBytes(const QColor& color, const QSize& size);
 /// Waits until every picture asked for has been decoded, and its news delivered; false when that takes longer
 /// than a hang would.
 bool PicturesArrive();
+/// Waits until every decode of a PictureLoader has ended, and delivers its news.
+void LoadedPicturesArrive();
 
 /// Runs a program to its end; true when it exits with 0.
 bool RunProgram(const QString& program, const QStringList& arguments, const QString& folder = {},

@@ -5,6 +5,7 @@ namespace kanvix {
 CardModel::CardModel(QObject* parent) : QAbstractListModel(parent)
 {
     connect(&m_timer, &QTimer::timeout, this, &CardModel::LoadNext);
+    connect(&m_loader, &PictureLoader::signal_Loaded, this, &CardModel::slot_Decoded);
 }
 
 int CardModel::rowCount(const QModelIndex& parent) const
@@ -33,6 +34,7 @@ void CardModel::SetCards(const QList<Card>& cards)
     beginResetModel();
     m_cards = cards;
     endResetModel();
+    m_loader.Cancel();
     StartLoading();
 }
 
@@ -67,7 +69,21 @@ void CardModel::LoadNext()
         return;
     }
     const int row = int(card - m_cards.cbegin());
-    SetRow(row, {card->title, LoadPicture(row), false});
+    CardPicture picture = LoadPicture(row);
+    if (auto* decode = std::get_if<PictureLoader::Decode>(&picture)) {
+        m_timer.stop();
+        m_decodedRow = row;
+        m_loader.Load(std::move(*decode));
+        return;
+    }
+    SetRow(row, {card->title, std::get<QPixmap>(picture), false});
+    m_timer.start(0);
+}
+
+void CardModel::slot_Decoded(const QImage& image)
+{
+    // A change of all rows cancels the decode; a row changed alone keeps its file.
+    SetRow(m_decodedRow, {m_cards[m_decodedRow].title, QPixmap::fromImage(image), false});
     m_timer.start(0);
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "base/PictureLoader.h"
+
 #include <QAbstractListModel>
 #include <QPixmap>
 #include <QTimer>
 
+#include <variant>
+
 namespace kanvix {
 
 /// Rows of a picture and a title. The rows appear at once, as placeholders; a timer then loads one picture
-/// per tick, so the window stays responsive and the rows may change at any time.
+/// per tick, drawn there or decoded on a worker, so the window stays responsive and the rows may change at
+/// any time.
 class CardModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -20,7 +25,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    bool IsLoading() const { return m_timer.isActive(); }
+    bool IsLoading() const { return m_timer.isActive() || m_loader.IsLoading(); }
 
 signals:
     /// No row is left that waits for its picture.
@@ -40,14 +45,20 @@ protected:
     /// Empties the list and ends the loading.
     void Clear();
 
-    virtual QPixmap LoadPicture(int row) const = 0;
+    /// A picture drawn at once, or a decode for the worker, of a file.
+    using CardPicture = std::variant<QPixmap, PictureLoader::Decode>;
+    virtual CardPicture LoadPicture(int row) const = 0;
 
 private:
     void StartLoading();
     void LoadNext();
+    void slot_Decoded(const QImage& image);
 
     QList<Card> m_cards;
     QTimer m_timer;
+    PictureLoader m_loader;
+    /// The row whose picture the loader decodes.
+    int m_decodedRow = -1;
 };
 
 } // namespace kanvix

@@ -1,6 +1,8 @@
 #include "panels/dock/DockPictures.h"
 
 #include "elements/Factory.h"
+#include "model/Mixins.h"
+#include "model/ObjectGroup.h"
 #include "model/PagePainter.h"
 #include "storage/Templates.h"
 
@@ -77,6 +79,17 @@ QPixmap PageCard(const MainPage* page, qreal pixelRatio)
     if (page)
         RenderFitted(painter, kCardPageBox, *page);
     return card;
+}
+
+bool ShowsPictureOf(const ObjectList& objects, const QString& file)
+{
+    bool found = false;
+    ForEachObject(objects, [&](Object& object) {
+        const auto* image = dynamic_cast<const A_Image*>(&object);
+        const auto* icon = dynamic_cast<const A_Icon*>(&object);
+        found = found || (image && image->imageFile == file) || (icon && icon->iconFile == file);
+    });
+    return found;
 }
 
 } // namespace kanvix

@@ -20,4 +20,7 @@ QPixmap DragPicture(const Object& object, int padding, qreal pixelRatio);
 /// Without a page, the card is blank.
 QPixmap PageCard(const MainPage* page, qreal pixelRatio);
 
+/// Whether an element among them, or in their groups, shows the picture of the file.
+bool ShowsPictureOf(const ObjectList& objects, const QString& file);
+
 } // namespace kanvix

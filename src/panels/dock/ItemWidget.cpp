@@ -1,5 +1,6 @@
 #include "panels/dock/ItemWidget.h"
 
+#include "base/PictureStore.h"
 #include "dialogs/ItemWidgetDelegate.h"
 #include "elements/Factory.h"
 #include "panels/dock/DockPictures.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr QSize kCellSize(104, 120);
 
+// Counts the drawings of an item's picture, so that views learn of each.
+constexpr int kDrawingRole = Qt::UserRole;
+
 /// Draws its picture when a view first asks for it: most of the palette is out of sight at the start.
 class PaletteItem final : public QListWidgetItem
 {
@@ -31,15 +35,23 @@ public:
     {
         if (role != Qt::DecorationRole)
             return QListWidgetItem::data(role);
-        if (m_draw) {
+        if (!m_drawn) {
             m_picture = m_draw();
-            m_draw = nullptr;
+            m_drawn = true;
         }
         return m_picture;
     }
 
+    /// For a picture of a file that has been decoded since it was drawn.
+    void DrawAgain()
+    {
+        m_drawn = false;
+        setData(kDrawingRole, data(kDrawingRole).toInt() + 1);
+    }
+
 private:
-    mutable std::function<QPixmap()> m_draw;
+    const std::function<QPixmap()> m_draw;
+    mutable bool m_drawn = false;
     mutable QPixmap m_picture;
 };
 
@@ -52,6 +64,7 @@ ItemWidget::ItemWidget(CustomizeLibrary& library, QWidget* parent) : QListWidget
     SetListColors(*this, Qt::white, Qt::black);
     setDragDropMode(DragOnly);
     connect(&m_library, &CustomizeLibrary::signal_Changed, this, &ItemWidget::RefreshCustomizeItems);
+    connect(&PictureStore::Instance(), &PictureStore::signal_Ready, this, &ItemWidget::DrawShowingAgain);
     slot_LoadItem(kAllCategory);
 }
 
@@ -88,6 +101,17 @@ void ItemWidget::RefreshCustomizeItems()
 {
     if (m_category == kCustomizeCategory)
         slot_LoadItem(m_category);
+}
+
+void ItemWidget::DrawShowingAgain(const QString& picture)
+{
+    if (m_category != kCustomizeCategory)
+        return;
+    for (int row = 0; row < count(); ++row) {
+        if (const ObjectPtr entry = m_library.At(item(row)->type());
+            entry && ShowsPictureOf({entry}, picture))
+            static_cast<PaletteItem*>(item(row))->DrawAgain();
+    }
 }
 
 void ItemWidget::paintEvent(QPaintEvent* event)

@@ -39,6 +39,8 @@ protected:
 private:
     void AddItem(const QString& text, int type, std::function<QPixmap()> draw);
     void RefreshCustomizeItems();
+    /// The entries of the library that show the picture of the file, which has just been decoded.
+    void DrawShowingAgain(const QString& picture);
     void RenameCustomize(int position);
 
     CustomizeLibrary& m_library;

@@ -2,8 +2,6 @@
 
 #include "base/PictureStore.h"
 #include "model/MainDoc.h"
-#include "model/Mixins.h"
-#include "model/ObjectGroup.h"
 #include "panels/dock/DockPictures.h"
 
 #include <QGuiApplication>
@@ -34,7 +32,7 @@ Qt::ItemFlags PiecesModel::flags(const QModelIndex& index) const
     return CardModel::flags(index) | (index.isValid() ? Qt::ItemIsDragEnabled : Qt::ItemIsDropEnabled);
 }
 
-QPixmap PiecesModel::LoadPicture(int row) const
+CardModel::CardPicture PiecesModel::LoadPicture(int row) const
 {
     return PageCard(m_doc.PageById(m_pageIds[row]), qGuiApp->devicePixelRatio());
 }
@@ -68,17 +66,9 @@ void PiecesModel::RenderCurrentAgain()
 
 void PiecesModel::RenderShowingAgain(const QString& picture)
 {
-    const auto shows = [&](const MainPage& page) {
-        bool found = false;
-        ForEachObject(page.objects, [&](Object& object) {
-            const auto* image = dynamic_cast<const A_Image*>(&object);
-            const auto* icon = dynamic_cast<const A_Icon*>(&object);
-            found = found || (image && image->imageFile == picture) || (icon && icon->iconFile == picture);
-        });
-        return found;
-    };
     for (int row = 0; row < m_pageIds.size(); ++row) {
-        if (const MainPage* page = m_doc.PageById(m_pageIds[row]); page && shows(*page))
+        if (const MainPage* page = m_doc.PageById(m_pageIds[row]);
+            page && ShowsPictureOf(page->objects, picture))
             SetRow(row, {Cards()[row].title, Cards()[row].picture});
     }
 }

@@ -24,7 +24,7 @@ public:
     Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
 
 private:
-    QPixmap LoadPicture(int row) const override;
+    CardPicture LoadPicture(int row) const override;
     void FollowPages();
     void RenderCurrentAgain();
     /// The cards of the pages that show the picture of the file, which has just been decoded.

@@ -64,10 +64,11 @@ void TemplateModel::slot_TemplateChange(TemplateSource source, const QString& se
         slot_Search(searchText);
 }
 
-QPixmap TemplateModel::LoadPicture(int row) const
+CardModel::CardPicture TemplateModel::LoadPicture(int row) const
 {
     // A larger picture would cover the cards around it.
-    return QPixmap::fromImage(ReadImage(TemplatePreview(SourceFolder(), Cards()[row].title), kCardSize));
+    return
+        [path = TemplatePreview(SourceFolder(), Cards()[row].title)] { return ReadImage(path, kCardSize); };
 }
 
 void TemplateModel::slot_TemplateFinish()

@@ -35,7 +35,7 @@ signals:
     void signal_Paging(bool hasPrev, bool hasNext, const QString& text);
 
 private:
-    QPixmap LoadPicture(int row) const override;
+    CardPicture LoadPicture(int row) const override;
     void slot_TemplateFinish();
 
     /// Counts from 0.
