@@ -3,10 +3,12 @@
 #include "base/Globals.h"
 #include "model/Geometry.h"
 #include "model/Object.h"
+#include "model/UnitAdvances.h"
 
 #include <QPainter>
 
 #include <cmath>
+#include <deque>
 
 namespace kanvix {
 
@@ -94,6 +96,111 @@ std::pair<qsizetype, qreal> Beginning(QStringView text, const QFontMetricsF& met
             FirstPiece(metrics, width));
     }
     return beginning;
+}
+
+// Where the characters of a long line stand. Qt measures it a piece at a time as far as kMaxCoordinate, as
+// TextWidth() does; beyond that, where Qt would take seconds, the advances of its characters are summed,
+// scaled by how Qt's measure of the first part compares with their sum there, which kerning makes smaller.
+class LongLine
+{
+public:
+    LongLine(QStringView text, const QFontMetricsF& metrics)
+    {
+        MeasurePieces(text, metrics, [&](qsizetype end, qreal sum) {
+            std::tie(m_headEnd, m_headWidth) = std::pair(end, sum);
+            return sum <= kMaxCoordinate;
+        });
+        m_width = m_headWidth;
+        if (m_headEnd == text.size())
+            return;
+        UnitAdvances advances(metrics);
+        qint64 head = 0;
+        for (qsizetype start = 0; start < m_headEnd; start += UnitAdvances::kMaxUnits)
+            head += advances.Sum(Block(text, start, m_headEnd));
+        m_scale = head > 0 ? m_headWidth / qreal(head) : 1.0 / 64;
+        for (qsizetype start = m_headEnd; start < text.size(); start += UnitAdvances::kMaxUnits) {
+            m_blocks.push_back(advances.Sum(Block(text, start, text.size())));
+            m_width += m_scale * qreal(m_blocks.back());
+        }
+    }
+
+    qreal Width() const { return m_width; }
+
+    /// The length and width of the longest beginning of the text that was measured that is no wider than
+    /// width, in whole pieces as far as Qt measures and in characters beyond. It never parts a surrogate
+    /// pair.
+    std::pair<qsizetype, qreal> Beginning(QStringView text, const QFontMetricsF& metrics, qreal width) const
+    {
+        if (width <= m_headWidth || m_blocks.empty())
+            return kanvix::Beginning(text, metrics, width);
+        qreal reached = m_headWidth;
+        qsizetype start = m_headEnd;
+        for (const qint64 block : m_blocks) {
+            if (reached + m_scale * qreal(block) > width)
+                break;
+            reached += m_scale * qreal(block);
+            start += UnitAdvances::kMaxUnits;
+        }
+        if (start >= text.size())
+            return {text.size(), reached};
+        UnitAdvances advances(metrics);
+        const QStringView block = Block(text, start, text.size());
+        advances.Sum(block);
+        // A low surrogate adds nothing, so the end never falls before one.
+        for (qsizetype i = 0; i < block.size(); ++i, ++start) {
+            const qreal advance = m_scale * qreal(advances.At(block, i));
+            if (reached + advance > width)
+                break;
+            reached += advance;
+        }
+        return {start, reached};
+    }
+
+private:
+    static QStringView Block(QStringView text, qsizetype start, qsizetype end)
+    {
+        return text.sliced(start, std::min(UnitAdvances::kMaxUnits, end - start));
+    }
+
+    qsizetype m_headEnd = 0;
+    qreal m_headWidth = 0;
+    qreal m_width = 0;
+    /// Pixels for each 64th of the advances beyond the head.
+    qreal m_scale = 1;
+    /// The sums of the advances of the blocks of kMaxUnits after the head.
+    std::vector<qint64> m_blocks;
+};
+
+// Measuring a line of millions of characters takes longer than a paint may, so the last few lines are kept,
+// known by where their text lies, its length, a sample of it and the font. A caption keeps its memory until
+// it changes.
+const LongLine& MeasuredLine(QStringView text, const QFont& font, const QFontMetricsF& metrics)
+{
+    constexpr int kSampled = 256;
+    constexpr size_t kKept = 8;
+    size_t sample = qHash(text.size());
+    for (int i = 0; i < kSampled; ++i)
+        sample = qHashMulti(sample, text[text.size() / kSampled * i].unicode(),
+                            text[text.size() - 1 - i].unicode());
+    struct Kept
+    {
+        const QChar* data;
+        qsizetype size;
+        size_t sample;
+        QString font;
+        LongLine line;
+    };
+    thread_local std::deque<Kept> kept;
+    const QString fontKey = font.key();
+    for (const Kept& line : kept) {
+        if (line.data == text.data() && line.size == text.size() && line.sample == sample
+            && line.font == fontKey)
+            return line.line;
+    }
+    if (kept.size() == kKept)
+        kept.pop_back();
+    kept.push_front({text.data(), text.size(), sample, fontKey, LongLine(text, metrics)});
+    return kept.front().line;
 }
 
 } // namespace
@@ -307,11 +414,15 @@ void DrawCaptionText(QPainter& painter, const QRectF& r, int flags, QStringView 
         // Where the whole line would begin: Qt lets a centred or right-aligned line that is wider than r
         // begin left of it. What lies left of the device is skipped, and the rest drawn from where it begins.
         qreal left = r.left();
-        if (!leftAligned) {
-            const qreal width = TextWidth(metrics, text);
-            left = horizontal & Qt::AlignRight ? r.right() - width : r.center().x() - width / 2;
+        std::pair<qsizetype, qreal> beginning;
+        if (leftAligned) {
+            beginning = Beginning(text, metrics, visible.left() - left);
+        } else {
+            const LongLine& line = MeasuredLine(text, painter.font(), metrics);
+            left = horizontal & Qt::AlignRight ? r.right() - line.Width() : r.center().x() - line.Width() / 2;
+            beginning = line.Beginning(text, metrics, visible.left() - left);
         }
-        const auto [start, skipped] = Beginning(text, metrics, visible.left() - left);
+        const auto [start, skipped] = beginning;
         left += skipped;
         painter.save();
         if (clipped)

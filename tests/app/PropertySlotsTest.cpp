@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 
 namespace kanvix::test {
 namespace {
@@ -43,6 +44,26 @@ protected:
     MainDoc& doc = Doc();
     Property& panel = *Find<Property>();
 };
+
+// Presses the handle where it stands and lets it go, that many times.
+void ClickHandle(QSlider& slider, int times = 1)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.subControls = QStyle::SC_SliderHandle;
+    option.orientation = slider.orientation();
+    option.tickPosition = slider.tickPosition();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = slider.sliderPosition();
+    option.sliderValue = slider.value();
+    const QRect handle =
+        slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+    for (int i = 0; i < times; ++i) {
+        QTest::mouseClick(&slider, Qt::LeftButton, {}, handle.center());
+        ASSERT_FALSE(slider.isSliderDown());
+    }
+}
 
 // The list at the left of a picture dialog.
 void ChooseSource(PictureDlg& dialog, PictureDlg::Page page)
@@ -224,12 +245,23 @@ TEST_F(PropertySlotsTest, EverySliderEditsByEveryWayOfMovingIt)
                           {0, delta}, {}, {}, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&slider, &event);
     };
-    // Each changes the value of the one before, the first from the end that the slider does not stand at.
+    // Each that moves changes the value of the one before, the first from the end that the slider does not
+    // stand at. The others leave the handle where it was, and edit nothing.
     const struct
     {
         const char* way;
         std::function<void(QSlider&, bool fromTop)> move;
+        bool moves = true;
     } ways[] = {
+        {"three clicks on the handle", [](QSlider& s, bool) { ClickHandle(s, 3); }, false},
+        {"a press and release", [](QSlider& s, bool) { Drag(s, s.value()); }, false},
+        {"a drag back to where it was",
+         [](QSlider& s, bool top) {
+             const int former = s.value();
+             Hold(s, top ? s.minimum() : s.maximum());
+             Drag(s, former);
+         },
+         false},
         {"to the far end",
          [](QSlider& s, bool top) { QTest::keyClick(&s, top ? Qt::Key_Home : Qt::Key_End); }},
         {"to the near end",
@@ -259,11 +291,17 @@ TEST_F(PropertySlotsTest, EverySliderEditsByEveryWayOfMovingIt)
             tried += row;
             const bool fromTop = slider->value() == slider->maximum();
             QStringList pages{XmlOf(doc)};
-            for (const auto& [way, move] : ways) {
+            for (const auto& [way, move, moves] : ways) {
                 SCOPED_TRACE(qPrintable(doc.CurrentObjects()[0]->Name() + ' ' + row + " by " + way));
                 const int steps = Steps(), former = slider->value();
                 move(*slider, fromTop);
                 const int shown = slider->value();
+                if (!moves) {
+                    EXPECT_EQ(shown, former);
+                    EXPECT_EQ(Steps(), steps);
+                    EXPECT_EQ(XmlOf(doc), pages.last());
+                    continue;
+                }
                 ASSERT_NE(shown, former) << "the handle stays";
                 EXPECT_EQ(Steps(), steps + 1);
                 pages += XmlOf(doc);
@@ -281,6 +319,124 @@ TEST_F(PropertySlotsTest, EverySliderEditsByEveryWayOfMovingIt)
     // The icon size, the scroll position, opacity, the pen width, value, progress, the arrow's, the phone's
     // bars, the item spacing and the window's bars.
     EXPECT_EQ(tried.size(), 12) << qPrintable(QStringList(tried.begin(), tried.end()).join(", "));
+}
+
+// Where the selected elements differ, the handle shows the first one's value, a click leaves each as it was,
+// and a move to any value, that one's too, gives it to all of them.
+TEST_F(PropertySlotsTest, ASliderOfDifferingElementsAppliesOnlyWhatIsMoved)
+{
+    const auto select = [&](const ObjectList& objects) {
+        doc.ClearSelection();
+        doc.AddToSelection(objects, false);
+        doc.UpdateProperty();
+    };
+    int tried = 0;
+    for (int id = 0; id < kElementKindCount; ++id) {
+        doc.NewPage();
+        const ObjectPtr first = CreateObject(KindId(id), {50, 50});
+        const ObjectPtr second = CreateObject(KindId(id), {50, 400});
+        Add({first, second});
+        for (QSlider* slider : panel.findChildren<QSlider*>()) {
+            if (!slider->isVisible() || !dynamic_cast<PropertySection*>(slider->parent()))
+                continue;
+            SCOPED_TRACE(qPrintable(first->Name() + ' ' + slider->parent()->objectName()));
+            ++tried;
+            select({second});
+            const int shown = slider->value();
+            QTest::keyClick(slider, shown == slider->maximum() ? Qt::Key_Home : Qt::Key_End);
+            ASSERT_NE(slider->value(), shown);
+            const int otherValue = slider->value();
+            select({first, second});
+            ASSERT_EQ(slider->value(), shown);
+
+            const QString before = XmlOf(doc);
+            const int steps = Steps();
+            ClickHandle(*slider, 3);
+            EXPECT_EQ(Steps(), steps);
+            EXPECT_EQ(XmlOf(doc), before);
+
+            Hold(*slider, otherValue);
+            Drag(*slider, shown);
+            EXPECT_EQ(Steps(), steps + 1);
+            select({second});
+            EXPECT_EQ(slider->value(), shown);
+            doc.Undo();
+            EXPECT_EQ(XmlOf(doc), before);
+            select({first, second});
+        }
+    }
+    EXPECT_GE(tried, 12);
+}
+
+// An edit of the panel that leaves every value as it was adds no step and leaves the document unmodified.
+TEST_F(PropertySlotsTest, AnEditThatLeavesEveryValueAsItWasAddsNoStep)
+{
+    const auto button = [] { return ObjectList{CreateObject(KindId::Button, {50, 50})}; };
+    const auto group = [] {
+        return ObjectList{
+            GroupOf({CreateObject(KindId::Label, {70, 70}), CreateObject(KindId::Button, {90, 90})})};
+    };
+    const auto aligned = [] {
+        return ObjectList{CreateObject(KindId::Button, {50, 50}), CreateObject(KindId::Label, {50, 200})};
+    };
+    const auto combo = [&](const char* row) { return &Control<QComboBox>(panel, row); };
+    const struct
+    {
+        const char* edit;
+        std::function<ObjectList()> objects;
+        std::function<void()> operate;
+    } cases[] = {
+        {"Return in Bounds", button,
+         [&] { QTest::keyClick(&Control<QLineEdit>(panel, "Bounds:"), Qt::Key_Return); }},
+        {"Return in a group's Bounds", group,
+         [&] { QTest::keyClick(&Control<QLineEdit>(panel, "Bounds:"), Qt::Key_Return); }},
+        {"Return in the Bounds of two", aligned,
+         [&] { QTest::keyClick(&Control<QLineEdit>(panel, "Bounds:"), Qt::Key_Return); }},
+        {"Return in Name", group,
+         [&] { QTest::keyClick(&Control<QLineEdit>(panel, "Name:"), Qt::Key_Return); }},
+        {"the State box re-chosen", button,
+         [&] { emit combo("State:")->textActivated(combo("State:")->currentText()); }},
+        {"the text size re-chosen", button,
+         [&] { emit combo("Text:")->textActivated(combo("Text:")->currentText()); }},
+        {"the chosen alignment clicked",
+         [] {
+             return ObjectList{CreateObject(KindId::Label, {50, 50})};
+         },
+         [&] {
+             const auto buttons = panel.findChildren<QAbstractButton*>(QRegularExpression("^TextAlign\\d$"));
+             (*std::ranges::find_if(buttons, &QAbstractButton::isChecked))->click();
+         }},
+        {"Auto-Size of what fits", button, [&] { Button("Resize").click(); }},
+        {"Align Left of aligned elements", aligned, [&] { Button("Align0").click(); }},
+        {"the same colour", button,
+         [&] { emit panel.signal_Color1(dynamic_cast<Color1&>(*doc.SelectedObjects()[0]).color1); }},
+        {"the same links", button, [&] { emit panel.signal_Link({}); }},
+        {"the icon as it is", button,
+         [&] {
+             const auto& icon = dynamic_cast<A_Icon&>(*doc.SelectedObjects()[0]);
+             emit panel.signal_Icon(icon.iconFile, icon.iconSize);
+         }},
+    };
+    for (const auto& [edit, objects, operate] : cases) {
+        SCOPED_TRACE(edit);
+        doc.NewPage();
+        Add(objects());
+        doc.MarkSaved();
+        const QString before = XmlOf(doc);
+        const int steps = Steps();
+        operate();
+        EXPECT_EQ(Steps(), steps);
+        EXPECT_EQ(XmlOf(doc), before);
+        EXPECT_FALSE(doc.IsModified());
+    }
+
+    // An element that resizes itself but has another size, as one from a file may, is fitted.
+    doc.NewPage();
+    const ObjectPtr unfitted = Add(KindId::Button);
+    unfitted->SetRect({50, 50, 400, 300});
+    Button("Resize").click();
+    EXPECT_EQ(Steps(), 2);
+    EXPECT_NE(unfitted->Rect().size(), QSizeF(400, 300));
 }
 
 TEST_F(PropertySlotsTest, AChangeOfTheSelectionEndsADragWithoutAnEdit)

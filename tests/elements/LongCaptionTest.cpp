@@ -1,3 +1,5 @@
+#include "base/Limits.h"
+#include "model/Caption.h"
 #include "support/Variants.h"
 
 namespace kanvix::test {
@@ -48,6 +50,43 @@ class LongCaptionTest : public testing::TestWithParam<LongCaption>
 {
 };
 
+// A line of m's, a middle of distinct numbers and i's, as wide before the middle as after it. The font kerns
+// none of their pairs, so Qt lays out any part of it as wide as the sum of its characters.
+class MarkedLine
+{
+public:
+    MarkedLine(qsizetype length, const QFontMetricsF& metrics) : m_metrics(metrics)
+    {
+        for (int n = 0; m_middle.size() < 2000; ++n)
+            m_middle += QString::number(n, 2).rightJustified(11, '0');
+        const qsizetype sides = length - m_middle.size();
+        m_ms = qsizetype(qreal(sides) * Advance('i') / (Advance('m') + Advance('i')));
+        m_text = QString(length, u'i');
+        std::fill(m_text.begin(), m_text.begin() + m_ms, u'm');
+        std::ranges::copy(m_middle, m_text.begin() + m_ms);
+    }
+
+    const QString& Text() const { return m_text; }
+    qreal Width() const { return Before(m_text.size()); }
+
+    /// The width of the line's first characters, from the advances of the m's and i's.
+    qreal Before(qsizetype end) const
+    {
+        const qsizetype inMiddle = std::clamp(end - m_ms, qsizetype(0), m_middle.size());
+        return qreal(std::min(end, m_ms)) * Advance('m')
+               + m_metrics.horizontalAdvance(m_middle.first(inMiddle))
+               + qreal(std::max(end - m_ms - m_middle.size(), qsizetype(0))) * Advance('i');
+    }
+
+private:
+    qreal Advance(char16_t c) const { return m_metrics.horizontalAdvance(QChar(c)); }
+
+    const QFontMetricsF& m_metrics;
+    QString m_middle;
+    qsizetype m_ms = 0;
+    QString m_text;
+};
+
 } // namespace
 
 // A caption of any length is measured and painted as far as it can be seen, and is kept whole.
@@ -79,4 +118,51 @@ INSTANTIATE_TEST_SUITE_P(All, LongCaptionTest, testing::ValuesIn(AllKindsWithBot
                                     + (info.param.manyLines ? "_lines" : "_line");
                          });
 
+namespace {
+
+// A centred caption of any length shows in its element what stands there in the whole line, which the
+// element's left edge cuts at the character that stands at it.
+TEST(LongCaption, ACentredLineShowsWhereItStands)
+{
+    constexpr qsizetype kNearEntryBound = kMaxEntryBytes - 4096;
+    const struct
+    {
+        qsizetype length;
+        bool whole; // The button is as wide as the caption, and a little wider.
+    } cases[] = {
+        {5'000, false}, {100'000, false}, {300'000, false}, {kNearEntryBound, false}, {300'000, true},
+    };
+    for (const auto& [length, whole] : cases) {
+        SCOPED_TRACE(std::to_string(length) + (whole ? " whole" : ""));
+        const ObjectPtr button = CreateObject(KindId::Button);
+        const QFontMetricsF metrics(button->font);
+        const MarkedLine line(length, metrics);
+        button->caption = line.Text();
+        const qreal width = whole ? line.Width() + 100 : 600;
+        button->SetRect(Bounded({-width / 2, 50, width, 40}));
+        // The device shows the left end of a whole line, and the middle of the others.
+        const qreal shift = whole ? 2000 - button->Rect().center().x() + line.Width() / 2 : 2000;
+        const QList<DrawnText> drawn = RecordText([&](QPainter& painter) {
+            painter.translate(shift, 0);
+            RenderObjects(painter, {button});
+        });
+        ASSERT_FALSE(drawn.empty());
+        const QString& piece = drawn[0].text;
+        const qsizetype start = line.Text().indexOf(piece);
+        ASSERT_GE(start, 0);
+        EXPECT_LT(piece.size(), 4 * kLongText);
+        // On the device, which is 4000 wide. The face leaves the button's shadow out at the right.
+        constexpr qreal kShadow = 3;
+        const QRectF face = button->Rect().adjusted(0, 0, -kShadow, 0).translated(shift, 0);
+        const qreal lineLeft = face.center().x() - line.Width() / 2;
+        const qreal x = drawn[0].position.x();
+        EXPECT_NEAR(x, lineLeft + line.Before(start), 1) << "from character " << start;
+        EXPECT_LE(x, std::max({0.0, face.left(), lineLeft}) + 1);
+        EXPECT_GE(x + metrics.horizontalAdvance(piece),
+                  std::min({4000.0, face.right(), lineLeft + line.Width()}) - 1);
+        EXPECT_TRUE(!whole || start == 0) << start;
+    }
+}
+
+} // namespace
 } // namespace kanvix::test

@@ -7,7 +7,7 @@ namespace {
 
 struct Item : Span
 {
-    Object* object;
+    size_t index; // In the command's elements.
 };
 
 using Items = std::vector<Item>;
@@ -72,17 +72,31 @@ AlignCommand::AlignCommand(MainDoc& doc, int mode)
 {
 }
 
-void AlignCommand::Apply()
+std::vector<QPointF> AlignCommand::Offsets() const
 {
     if (Objects().size() < 2 || m_mode < 0 || m_mode >= std::ssize(kModes))
-        return;
+        return {};
     const auto [axis, arrange] = kModes[m_mode];
     Items items;
-    for (const ObjectPtr& object : Objects())
-        items.push_back({Span(object->Rect(), axis), object.get()});
+    for (size_t i = 0; i < Objects().size(); ++i)
+        items.push_back({Span(Objects()[i]->Rect(), axis), i});
     arrange(items);
+    std::vector<QPointF> offsets(items.size());
     for (const Item& item : items)
-        item.object->Move(OffsetAlong(axis, item.start - Span(item.object->Rect(), axis).start));
+        offsets[item.index] = OffsetAlong(axis, item.start - Span(Objects()[item.index]->Rect(), axis).start);
+    return offsets;
+}
+
+bool AlignCommand::Changes() const
+{
+    return std::ranges::any_of(Offsets(), [](const QPointF& offset) { return !offset.isNull(); });
+}
+
+void AlignCommand::Apply()
+{
+    const std::vector<QPointF> offsets = Offsets();
+    for (size_t i = 0; i < offsets.size(); ++i)
+        Objects()[i]->Move(offsets[i]);
 }
 
 } // namespace kanvix

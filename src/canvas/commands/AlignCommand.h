@@ -25,7 +25,11 @@ public:
 
     AlignCommand(MainDoc& doc, int mode);
 
+    bool Changes() const override;
+
 private:
+    /// How far each element moves, in the order of Objects().
+    std::vector<QPointF> Offsets() const;
     void Apply() override;
 
     const int m_mode;

@@ -65,4 +65,15 @@ QRectF XYWHCommand::NewValue(const QRectF& old) const
     return {pick(&QRectF::x), pick(&QRectF::y), pick(&QRectF::width), pick(&QRectF::height)};
 }
 
+bool AutoResizeCommand::Changes() const
+{
+    return std::ranges::any_of(Objects(), [](const ObjectPtr& object) {
+        if (!object->autoResize)
+            return true;
+        const ObjectPtr fitted = object->Clone();
+        fitted->AutoSize();
+        return fitted->Rect() != object->Rect();
+    });
+}
+
 } // namespace kanvix

@@ -68,6 +68,9 @@ private:
 struct AutoResizeCommand final : FieldCommand<&Object::autoResize, Effect::Refit>
 {
     explicit AutoResizeCommand(MainDoc& doc) : PropertyCommand(doc, true) {}
+
+    /// An element that resizes itself may still have another size, as one read from a file does.
+    bool Changes() const override;
 };
 
 } // namespace kanvix

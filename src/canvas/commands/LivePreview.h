@@ -4,7 +4,8 @@
 
 namespace kanvix {
 
-/// Shows the values of a slider while it is dragged, and makes one undo step of the last.
+/// Shows the values of a slider while it is dragged, and makes one undo step of the last, if it changes
+/// anything.
 ///
 /// A preview is the property's own command, run outside the history and taken back before anything else
 /// happens. So the pushed command finds the values from before the drag, and nobody has to keep them.
@@ -16,10 +17,10 @@ public:
     template <class Command>
     void Set(const typename Command::Value& value, bool release)
     {
-        if (release)
-            Push<Command>(m_doc, value);
-        else
-            Show(std::make_unique<Command>(m_doc, value));
+        if (!release)
+            return Show(std::make_unique<Command>(m_doc, value));
+        TakeBack(); // So that the command finds whether it changes anything.
+        Push<Command>(m_doc, value);
     }
 
 private:

@@ -28,6 +28,8 @@ public:
 
     /// False when the result would be a page that cannot be stored.
     virtual bool IsAllowed() const { return true; }
+    /// False when it would leave every element as it is. Read before the push, so no preview may be shown.
+    virtual bool Changes() const { return true; }
 
 protected:
     PageCommand(MainDoc& doc, ObjectList objects, Effect effect);
@@ -62,12 +64,13 @@ ObjectList Filtered(const ObjectList& objects, const auto& test)
     return passed;
 }
 
-/// Builds a command and makes it the newest step of the current page's history, if it is allowed.
+/// Builds a command and makes it the newest step of the current page's history, if it is allowed and changes
+/// something.
 template <class Command, class... Arguments>
 bool Push(MainDoc& doc, Arguments&&... arguments)
 {
     auto command = std::make_unique<Command>(doc, std::forward<Arguments>(arguments)...);
-    if (!command->IsAllowed())
+    if (!command->IsAllowed() || !command->Changes())
         return false;
     doc.PushCommand(std::move(command));
     return true;

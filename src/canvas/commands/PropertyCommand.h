@@ -36,6 +36,14 @@ public:
         return carrier ? std::optional<Value>(property.Get(*carrier)) : std::nullopt;
     }
 
+    bool Changes() const override
+    {
+        return std::ranges::any_of(Objects(), [this](const ObjectPtr& object) {
+            const Value old = m_property.Get(*CarrierOf(object));
+            return !(NewValue(old) == old);
+        });
+    }
+
 protected:
     /// The value that the command was built with.
     const Value& Given() const { return m_value; }

@@ -57,13 +57,13 @@ void BoundsField::slot_XYWH()
 {
     const Numbers former = Parse(std::exchange(m_former, text()));
     Numbers numbers = Parse(text());
+    if (numbers == former)
+        return;
     auto& [x, y, width, height] = numbers;
     if (m_group) {
         width = std::max<qreal>(width, ObjectGroup::MinimumSize());
         height = std::max<qreal>(height, ObjectGroup::MinimumSize());
     } else {
-        if (numbers == former)
-            return;
         std::ranges::transform(numbers, former, numbers.begin(), [](qreal now, qreal before) {
             return now == before ? XYWHCommand::kKeep : now;
         });

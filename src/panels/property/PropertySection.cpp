@@ -152,9 +152,15 @@ Controls PropertySection::Slide(QSlider* slider, const Reader& read, const Sende
         if (!slider->isSliderDown())
             slider->setValue(value);
     });
-    connect(slider, &QSlider::sliderMoved, this, [this, send](int value) { send(m_panel, value, false); });
-    connect(slider, &QSlider::sliderReleased, this,
-            [this, send, slider] { send(m_panel, slider->value(), true); });
+    connect(slider, &QSlider::sliderMoved, this, [this, send, slider](int value) {
+        m_moved.insert(slider);
+        send(m_panel, value, false);
+    });
+    // A handle let go where it was taken edits nothing, though the elements may differ from the one shown.
+    connect(slider, &QSlider::sliderReleased, this, [this, send, slider] {
+        if (m_moved.remove(slider))
+            send(m_panel, slider->value(), true);
+    });
     // A step by the keys, the wheel or a click in the groove is an edit of its own, as a drag is. Only the
     // user's actions trigger one, so filling the slider sends nothing. The handle also moves in a drag: in
     // one that a jump to the pointer begins, whose release sends, and in the rest of one that was cut off.
@@ -163,14 +169,19 @@ Controls PropertySection::Slide(QSlider* slider, const Reader& read, const Sende
             slider->isSliderDown()
             || (action == QSlider::SliderMove
                 && (m_cutOff.contains(slider) || QGuiApplication::mouseButtons() != Qt::NoButton));
-        if (!drags && slider->sliderPosition() != slider->value())
+        if (slider->sliderPosition() == slider->value())
+            return;
+        if (!drags)
             send(m_panel, slider->sliderPosition(), true);
+        else if (!m_cutOff.contains(slider))
+            m_moved.insert(slider); // By the jump that begins a drag.
     });
     // A shortcut can change the selection under a drag, whose rest must not edit other elements.
     connect(&m_panel.Doc(), &MainDoc::signal_AboutToChange, slider, [this, slider] {
         if (!slider->isSliderDown())
             return;
         m_cutOff.insert(slider);
+        m_moved.remove(slider);
         const QSignalBlocker silence(slider);
         slider->setSliderDown(false);
     });
@@ -182,6 +193,8 @@ Controls PropertySection::Slide(QSlider* slider, const Reader& read, const Sende
 bool PropertySection::eventFilter(QObject* watched, QEvent* event)
 {
     auto* slider = qobject_cast<QSlider*>(watched);
+    if (event->type() == QEvent::MouseButtonPress)
+        m_moved.remove(slider);
     if (event->type() == QEvent::MouseButtonRelease)
         m_cutOff.remove(slider);
     // Elsewhere the page keys turn the pages; on a slider they step it.

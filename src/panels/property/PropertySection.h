@@ -78,8 +78,8 @@ public:
     Controls Choice(const QString& icon, int count, const Reader& read, const Sender<int>& send,
                     int firstIcon = 0);
     Controls TextChoice(const QStringList& texts, const Reader& read, const Sender<int>& send);
-    /// Sends (value, false) while its handle is dragged and (value, true) on release; any other change by the
-    /// user, as by the keys, sends (value, true) at once. Filling it sends nothing.
+    /// Sends (value, false) while its handle is dragged and (value, true) on release, if it moved; any other
+    /// change by the user, as by the keys, sends (value, true) at once. Filling it sends nothing.
     Controls Slide(int minimum, int maximum, const Reader& read, const Sender<int, bool>& send);
     /// The same with a slider of the caller's.
     Controls Slide(QSlider* slider, const Reader& read, const Sender<int, bool>& send);
@@ -108,6 +108,8 @@ private:
     QList<std::pair<QWidget*, RowSet>> m_optional;
     /// Sliders whose drag a change of the selection has ended, until the mouse lets go.
     QSet<const QSlider*> m_cutOff;
+    /// Sliders whose handle has moved since it was taken.
+    QSet<const QSlider*> m_moved;
 };
 
 } // namespace kanvix
