@@ -3,13 +3,17 @@
 #include "base/Folders.h"
 #include "base/Limits.h"
 #include "base/Picture.h"
+#include "base/PictureStore.h"
 #include "base/Zip.h"
+#include "model/PagePainter.h"
 #include "storage/Package.h"
-#include "support/HostileFiles.h"
+#include "support/HostileDrawings.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 namespace kanvix::bench {
 namespace {
@@ -30,6 +34,21 @@ void OpenPackageAt(const QString& path)
 {
     MainDoc doc;
     (void)OpenPackage(doc, path, false);
+}
+
+// Opens the package, paints its page in a large view and waits for its pictures, which are read off the
+// window's thread.
+void OpenAndDrawAt(const QString& path)
+{
+    MainDoc doc;
+    (void)OpenPackage(doc, path, false);
+    QImage view(1920, 1080, QImage::Format_RGB32);
+    QPainter painter(&view);
+    RenderPage(painter, doc.CurrentPage());
+    while (PictureStore::Instance().IsBusy())
+        QThread::msleep(1);
+    QCoreApplication::processEvents();
+    RenderPage(painter, doc.CurrentPage());
 }
 
 void ReadPageAt(const QString& path)
@@ -91,6 +110,20 @@ const Case kCases[] = {
     {"a compressed drawing that declares an entity", "f.kanvix",
      [] { return WithPicture("drawing.svg", Gzipped(Small({}, AsSvg(WithEntity("svg", false))))); },
      OpenPackageAt},
+    {CostlyDrawings()[0].name, "t0.kanvix",
+     [] { return WithPicture("drawing.svg", CostlyDrawings()[0].bytes); }, OpenAndDrawAt},
+    {CostlyDrawings()[1].name, "t1.kanvix",
+     [] { return WithPicture("drawing.svg", CostlyDrawings()[1].bytes); }, OpenAndDrawAt},
+    {CostlyDrawings()[2].name, "t2.kanvix",
+     [] { return WithPicture("drawing.svg", CostlyDrawings()[2].bytes); }, OpenAndDrawAt},
+    {CostlyDrawings()[3].name, "t3.kanvix",
+     [] { return WithPicture("drawing.svg", CostlyDrawings()[3].bytes); }, OpenAndDrawAt},
+    {CostlyDrawings()[4].name, "t4.kanvix",
+     [] { return WithPicture("drawing.svg", CostlyDrawings()[4].bytes); }, OpenAndDrawAt},
+    {CostlyDrawings()[5].name, "t5.kanvix",
+     [] { return WithPicture("drawing.svg", CostlyDrawings()[5].bytes); }, OpenAndDrawAt},
+    {CostlyDrawings()[6].name, "t6.kanvix",
+     [] { return WithPicture("drawing.svg", CostlyDrawings()[6].bytes); }, OpenAndDrawAt},
     {"a manifest that names millions of pages", "g.kanvix",
      [] {
          return Zipped({Repeated("manifest.xml", "<manifest>", "<file/>", kMaxEntryBytes / 7 - 100'000,

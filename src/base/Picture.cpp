@@ -1,7 +1,6 @@
 #include "base/Picture.h"
 
-#include "base/CheckedXml.h"
-#include "base/GunzipDevice.h"
+#include "base/Drawing.h"
 #include "base/Lang.h"
 #include "base/Limits.h"
 #include "base/PictureDecoder.h"
@@ -61,49 +60,12 @@ QRectF SnappedToPixels(const QPainter& painter, const QRectF& target, const QSiz
     return m.inverted().mapRect(QRectF(QPointF(std::round(onDevice.x()), std::round(onDevice.y())), pixels));
 }
 
-// The SVG document, plain and checked as it is read, and no larger than an archive's entry may be. Qt would
-// inflate a compressed one whole.
-std::unique_ptr<CheckedXmlDevice> SvgDocument(QIODevice& device)
+QImage DecodeFile(const QString& path, const QSize& pixels, bool drawing, bool gray)
 {
-    if (!device.peek(2).startsWith("\x1f\x8b"))
-        return std::make_unique<CheckedXmlDevice>(device, kMaxEntryBytes);
-    auto* inflated = new GunzipDevice(device);
-    auto document = std::make_unique<CheckedXmlDevice>(*inflated, kMaxEntryBytes);
-    inflated->setParent(document.get());
-    return document;
-}
-
-// The drawing of an SVG document, read as a stream; null where it is refused or draws nothing.
-std::unique_ptr<QSvgRenderer> ReadDrawing(QIODevice& device)
-{
-    const std::unique_ptr<CheckedXmlDevice> document = SvgDocument(device);
-    QXmlStreamReader xml(document.get());
-    auto drawing = std::make_unique<QSvgRenderer>(&xml);
-    if (document->Refused() || !drawing->isValid() || drawing->defaultSize().isEmpty())
-        return nullptr;
-    return drawing;
-}
-
-QImage RenderDrawing(QSvgRenderer& drawing, const QSize& pixels)
-{
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    if (!image.isNull()) {
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        drawing.render(&painter);
+    if (drawing) {
+        const std::unique_ptr<QSvgRenderer> read = ReadDrawing(path);
+        return read ? RenderDrawing(*read, pixels) : QImage();
     }
-    return image;
-}
-
-bool IsSvg(QIODevice& device)
-{
-    QImageReader reader(&device);
-    reader.setDecideFormatFromContent(true);
-    return reader.format().startsWith("svg");
-}
-
-QImage DecodeFile(const QString& path, const QSize& pixels, bool gray)
-{
     const QImage image = DecodePicture(path, pixels);
     return gray && !image.isNull() ? GrayImage(image) : image;
 }
@@ -127,13 +89,12 @@ QImage ReadImage(QIODevice& device, const QSize& fit)
         return fit.isValid() && size.boundedTo(fit) != size ? size.scaled(fit, Qt::KeepAspectRatio) : size;
     };
     // Qt's own SVG reader would expand the entities of the document.
-    if (IsSvg(device)) {
+    if (IsDrawing(device)) {
         const std::unique_ptr<QSvgRenderer> drawing = ReadDrawing(device);
         if (!drawing)
             return {};
         const QSize pixels = fitted(drawing->defaultSize());
-        // A drawing costs its rendering and the copy that is kept of it.
-        const qint64 cost = 2 * qint64(pixels.width()) * pixels.height() * 4;
+        const qint64 cost = DrawingCost(pixels);
         if (cost > qint64(kMaxPictureMegabytes) << 20)
             return {};
         return PictureStore::Instance().DecodeOnce(cost, [&] { return RenderDrawing(*drawing, pixels); });
@@ -172,13 +133,15 @@ QString CannotDecodeMessage()
 
 struct Picture::Data
 {
-    // Exactly one of the three holds the picture: a drawing, an image, or a raster file that is decoded at
-    // the sizes it is drawn.
+    // Exactly one of the three holds the picture: a drawing of the program's own, an image, or a file that is
+    // decoded or rendered at the sizes it is drawn.
     std::unique_ptr<QSvgRenderer> drawing;
     QImage image;
     QString file;
 
-    // Of a file, from its headers.
+    /// Of a file that holds a drawing, from its root element.
+    QSize drawingSize;
+    // Of a raster file, from its headers.
     std::optional<PictureDecoder> decoder;
     /// What a device that takes pictures at their natural size gets.
     QSize fullSize;
@@ -203,13 +166,8 @@ struct Picture::Data
         auto data = std::make_shared<Data>();
         const QString twin = ":/Vector" + path.mid(1);
         const bool hasTwin = path.startsWith(':') && QFile::exists(twin);
-        if (hasTwin) {
+        if (hasTwin)
             data->drawing = std::make_unique<QSvgRenderer>(twin);
-        } else if (path.endsWith(".svg", Qt::CaseInsensitive)) {
-            QFile file(path);
-            data->drawing = file.open(QIODevice::ReadOnly) ? ReadDrawing(file) : nullptr;
-            return data->drawing ? data : nullptr;
-        }
         if (data->drawing)
             return data->drawing->isValid() && !data->drawing->defaultSize().isEmpty() ? data : nullptr;
         if (!path.startsWith(':') && data->ReadHeader(path))
@@ -219,12 +177,18 @@ struct Picture::Data
         return data->image.isNull() ? nullptr : data;
     }
 
-    /// False for a file that holds an SVG document, which is then read at once.
+    /// False for a file that cannot be opened. Leaves the file empty for one whose picture cannot be had.
     bool ReadHeader(const QString& path)
     {
         QFile device(path);
-        if (!device.open(QIODevice::ReadOnly) || IsSvg(device))
+        if (!device.open(QIODevice::ReadOnly))
             return false;
+        if (path.endsWith(".svg", Qt::CaseInsensitive) || IsDrawing(device)) {
+            drawingSize = DrawingSize(device);
+            if (!drawingSize.isEmpty())
+                file = path;
+            return true;
+        }
         decoder = PictureDecoder::Read(device);
         // Even the smallest decode it allows is too large.
         if (!decoder || !decoder->Fits({1, 1}))
@@ -234,7 +198,11 @@ struct Picture::Data
         return true;
     }
 
-    qint64 Cost(const QSize& pixels) const { return decoder->Cost(pixels); }
+    bool HoldsDrawing() const { return !drawingSize.isEmpty(); }
+    qint64 Cost(const QSize& pixels) const
+    {
+        return HoldsDrawing() ? DrawingCost(pixels) : decoder->Cost(pixels);
+    }
 };
 
 Picture::Picture(const QString& path)
@@ -269,6 +237,8 @@ QSize Picture::Size() const
         return {0, 0};
     if (m_data->drawing)
         return m_data->drawing->defaultSize();
+    if (m_data->HoldsDrawing())
+        return m_data->drawingSize;
     return m_data->file.isEmpty() ? m_data->image.size() : m_data->decoder->Size();
 }
 
@@ -281,6 +251,14 @@ bool Picture::Draw(QPainter& painter, const QRectF& target, const QColor& tint) 
     const bool worthCaching = IsRasterDevice(painter) && side <= kMaxRenderedSide;
     const bool tooLarge = IsRasterDevice(painter) && side > kMaxDrawnSide;
     const bool tinted = tint.isValid() && tint != Qt::black;
+    // A vector device takes a drawing as it is; a screen gets renderings made off its thread.
+    if (!tinted && !IsRasterDevice(painter) && m_data->HoldsDrawing()) {
+        const std::unique_ptr<QSvgRenderer> drawing = ReadDrawing(m_data->file);
+        if (!drawing)
+            return false;
+        drawing->render(&painter, target);
+        return true;
+    }
     if (m_data->drawing && !worthCaching && !tooLarge && !tinted) {
         m_data->drawing->render(&painter, target);
         return true;
@@ -289,7 +267,10 @@ bool Picture::Draw(QPainter& painter, const QRectF& target, const QColor& tint) 
     QSize pixels;
     QImage image;
     if (!m_data->file.isEmpty()) {
-        pixels = IsRasterDevice(painter) ? RenderedSize(onDevice).boundedTo(Size()) : m_data->fullSize;
+        // A drawing stays sharp when it is enlarged, up to the largest rendering kept.
+        pixels = m_data->HoldsDrawing()    ? RenderedSize(onDevice)
+                 : IsRasterDevice(painter) ? RenderedSize(onDevice).boundedTo(Size())
+                                           : m_data->fullSize;
         image = FileRendering(pixels, g_PictureWaits > 0);
         if (image.isNull())
             return false;
@@ -332,7 +313,7 @@ QPixmap Picture::Pixmap(qreal devicePixelRatio) const
 
 Picture Picture::Grayed() const
 {
-    if (!m_data || m_data->drawing || m_data->gray)
+    if (!m_data || m_data->drawing || m_data->HoldsDrawing() || m_data->gray)
         return *this;
     const std::lock_guard lock(g_PicturesMutex);
     Picture gray;
@@ -364,9 +345,10 @@ QImage Picture::FileRendering(const QSize& pixels, bool wait) const
         store.Keep(m_data->serial, shrunk);
         return shrunk;
     }
-    const PictureStore::Decoder decoder = [path = m_data->file, gray = m_data->gray,
+    const PictureStore::Decoder decoder = [path = m_data->file, drawing = m_data->HoldsDrawing(),
+                                           gray = m_data->gray,
                                            weak = std::weak_ptr(m_data)](const QSize& size) {
-        const QImage image = DecodeFile(path, size, gray);
+        const QImage image = DecodeFile(path, size, drawing, gray);
         if (const std::shared_ptr<Data> data = weak.lock(); data && image.isNull())
             data->failed = true;
         return image;

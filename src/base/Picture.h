@@ -12,9 +12,10 @@ namespace kanvix {
 /// A resource picture, an SVG file or a raster file, drawn as sharply as the painter's zoom and the screen's
 /// scale allow. Copies are cheap, and all pictures of one path share what was loaded.
 ///
-/// A raster file is read no further than its header at first. It is decoded at the sizes it is drawn, off the
-/// GUI thread, into renderings that PictureStore holds; until one is ready Draw() draws nothing, and
-/// PictureStore::signal_Ready() tells when to draw again. Pictures may be used on any thread.
+/// A raster file is read no further than its header at first, an SVG file no further than its root element.
+/// It is decoded or rendered at the sizes it is drawn, off the GUI thread, into renderings that PictureStore
+/// holds; until one is ready Draw() draws nothing, and PictureStore::signal_Ready() tells when to draw again.
+/// A vector device gets an SVG file's drawing itself. Pictures may be used on any thread.
 class Picture
 {
 public:
@@ -65,9 +66,9 @@ public:
     WaitForPictures& operator=(const WaitForPictures&) = delete;
 };
 
-/// Decodes a raster picture, shrunk to fit the size when one is given and it is larger. Null for a picture
-/// that is damaged, that would take more than kMaxPictureMegabytes, or that is an SVG document that declares
-/// a document type, and for a device that cannot seek.
+/// Decodes a picture, shrunk to fit the size when one is given and it is larger. Null for a picture that is
+/// damaged, that would take more than kMaxPictureMegabytes, or that is an SVG document that CleanDrawing()
+/// refuses, and for a device that cannot seek.
 QImage ReadImage(QIODevice& device, const QSize& fit = {});
 QImage ReadImage(const QString& path, const QSize& fit = {});
 /// Whether the file holds a picture that decodes within kMaxPictureMegabytes, at least at a smaller size. It

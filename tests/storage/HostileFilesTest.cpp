@@ -1,7 +1,5 @@
 // Files that are small on disk and claim or expand to a great deal cost no more than their real content.
 
-#include "support/HostileFiles.h"
-
 #include "base/Files.h"
 #include "base/Folders.h"
 #include "base/Globals.h"
@@ -15,6 +13,7 @@
 #include "storage/CustomizeLibrary.h"
 #include "storage/Package.h"
 #include "storage/Templates.h"
+#include "support/HostileDrawings.h"
 #include "support/Variants.h"
 
 #include <QDir>
@@ -100,6 +99,17 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
         const auto& image = dynamic_cast<const Image&>(*doc.CurrentObjects().at(0));
         EXPECT_FALSE(image.imageFile.isEmpty());
         EXPECT_TRUE(image.ImagePicture().IsNull());
+    };
+    const QList<NamedDrawing> costly = CostlyDrawings();
+    const QString outside = MakeFile("red.png", PngBytes(Qt::red, {10, 10}));
+    // A drawing sized from its root is refused once it is read, off the window's thread, and draws its frame.
+    const auto refusedOnceRead = [&](const MainDoc& doc) {
+        PaintsAtOnce(doc.CurrentPage());
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(PicturesArrive());
+        EXPECT_LT(timer.elapsed(), kHangMs);
+        missingPicture(doc);
     };
     // Forty pictures of 124 MiB each once decoded, in a package of a few kilobytes.
     const auto fortyLargePictures = [] {
@@ -346,7 +356,7 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
          true,
          {},
-         missingPicture},
+         refusedOnceRead},
         {"a compressed drawing cut short",
          withPicture("drawing.svg",
                      [] {
@@ -358,6 +368,60 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          true,
          {},
          missingPicture},
+        {costly[0].name,
+         withPicture("drawing.svg", costly[0].bytes),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         refusedOnceRead},
+        {costly[1].name,
+         withPicture("drawing.svg", costly[1].bytes),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         refusedOnceRead},
+        {costly[2].name,
+         withPicture("drawing.svg", costly[2].bytes),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         refusedOnceRead},
+        {costly[3].name,
+         withPicture("drawing.svg", costly[3].bytes),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         refusedOnceRead},
+        {costly[4].name,
+         withPicture("drawing.svg", costly[4].bytes),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         refusedOnceRead},
+        {costly[5].name,
+         withPicture("drawing.svg", costly[5].bytes),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         refusedOnceRead},
+        {costly[6].name,
+         withPicture("drawing.svg", costly[6].bytes),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         refusedOnceRead},
+        {"a drawing that names a picture outside its package",
+         withPicture("drawing.svg", kSvgStart
+                                        + "<rect width='10' height='10' fill='lime'/><image width='10' "
+                                          "height='10' href='"
+                                        + outside.toUtf8() + "'/></svg>"),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         [](const MainDoc& doc) {
+             const auto& image = dynamic_cast<const Image&>(*doc.CurrentObjects().at(0));
+             EXPECT_EQ(image.ImagePicture().Render({10, 10}).pixel(5, 5), qRgb(0, 255, 0));
+         }},
         {"forty pictures that are large once decoded",
          fortyLargePictures,
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },

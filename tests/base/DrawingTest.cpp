@@ -1,0 +1,247 @@
+#include "base/Drawing.h"
+
+#include "base/Picture.h"
+#include "support/Support.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPicture>
+#include <QSvgRenderer>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace kanvix::test {
+namespace {
+
+const QByteArray kHead = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                         "width='10' height='10'>";
+
+std::optional<QByteArray> Cleaned(const QByteArray& drawing)
+{
+    QBuffer buffer;
+    buffer.setData(drawing);
+    buffer.open(QIODevice::ReadOnly);
+    return CleanDrawing(buffer);
+}
+
+// The colour in the middle of the drawing, read as a page reads it; transparent where it is refused.
+QRgb Middle(const QByteArray& drawing)
+{
+    QBuffer buffer;
+    buffer.setData(drawing);
+    buffer.open(QIODevice::ReadOnly);
+    const std::unique_ptr<QSvgRenderer> read = ReadDrawing(buffer);
+    return read ? RenderDrawing(*read, {10, 10}).pixel(5, 5) : qRgba(0, 0, 0, 0);
+}
+
+// Tells whether anything opened a file in the folder since it was made.
+class OpenWatch
+{
+public:
+    explicit OpenWatch(const QString& folder) : m_fd(inotify_init1(IN_NONBLOCK))
+    {
+        inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS);
+    }
+    ~OpenWatch() { close(m_fd); }
+    bool Opened() const
+    {
+        alignas(inotify_event) char events[4096];
+        return read(m_fd, events, sizeof events) > 0;
+    }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+TEST(Drawing, ReachesNothingOutsideItsOwnText)
+{
+    const QString folder = TempPath("outside/");
+    QDir().mkpath(folder);
+    // Whatever is reached paints the middle red.
+    const QString png = MakeFile("outside/red.png", PngBytes(Qt::red, {10, 10}));
+    const QString svg = MakeFile("outside/red.svg", kHead
+                                                        + "<linearGradient id='g'><stop stop-color='red'/>"
+                                                          "</linearGradient><rect id='r' width='10' "
+                                                          "height='10' fill='red'/></svg>");
+    const QString css = MakeFile("outside/red.css", "rect { fill: red }");
+    const QByteArray pngAt = png.toUtf8(), svgAt = svg.toUtf8(), cssAt = css.toUtf8();
+    const QByteArray cover = "<rect width='10' height='10' fill='lime'/>";
+    const struct
+    {
+        const char* name;
+        QByteArray drawing;
+    } rows[] = {
+        {"a picture at a path", cover + "<image width='10' height='10' xlink:href='" + pngAt + "'/>"},
+        {"a picture at a plain href", cover + "<image width='10' height='10' href='" + pngAt + "'/>"},
+        {"a picture at a file: address",
+         cover + "<image width='10' height='10' xlink:href='file://" + pngAt + "'/>"},
+        {"a picture at a relative path",
+         cover + "<image width='10' height='10' xlink:href='../outside/red.png'/>"},
+        {"a picture at a web address",
+         cover + "<image width='10' height='10' xlink:href='http://127.0.0.1:9/red.png'/>"},
+        {"a drawing held as a data: address",
+         cover + "<image width='10' height='10' xlink:href='data:image/svg+xml;base64,"
+             + (kHead + "<rect width='10' height='10' fill='red'/></svg>").toBase64() + "'/>"},
+        {"an element of another file", cover + "<use xlink:href='" + svgAt + "#r'/>"},
+        {"a gradient of another file", cover + "<rect width='10' height='10' fill='url(" + svgAt + "#g)'/>"},
+        {"a gradient of another file in a style attribute",
+         cover + "<rect width='10' height='10' style='fill:none;stroke:url(file://" + svgAt
+             + "#g);stroke-width:20'/>"},
+        {"a gradient of another file in a style sheet",
+         "<style>rect { fill: url(" + svgAt + "#g) }</style>" + cover},
+        {"an imported style sheet", "<style>@import url(" + cssAt + ");</style>" + cover},
+        {"a style sheet of a processing instruction", cover},
+        {"a filter's picture", "<filter id='f'><feImage xlink:href='" + pngAt + "'/></filter>" + cover},
+        {"a foreign object",
+         cover + "<foreignObject width='10' height='10'><img src='" + pngAt + "'/></foreignObject>"},
+        {"a script", cover + "<script xlink:href='" + pngAt + "'/>"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const OpenWatch watch(folder);
+        QByteArray drawing = kHead + row.drawing + "</svg>";
+        if (QByteArrayView(row.name).startsWith("a style sheet of"))
+            drawing.prepend("<?xml version='1.0'?><?xml-stylesheet type=\"text/css\" href=\"" + cssAt
+                            + "\"?>");
+        EXPECT_EQ(Middle(drawing), qRgb(0, 255, 0));
+        const QString file = MakeFile("drawing.svg", drawing);
+        QImage image = Picture(file).Render({10, 10});
+        EXPECT_EQ(image.pixel(5, 5), qRgb(0, 255, 0));
+        EXPECT_FALSE(watch.Opened());
+    }
+}
+
+TEST(Drawing, KeepsItsOwnReferencesAndThePicturesItHolds)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray drawing;
+        QRgb middle;
+    } rows[] = {
+        {"an element it uses",
+         "<defs><rect id='r' width='10' height='10' fill='blue'/></defs><use xlink:href='#r'/>",
+         qRgb(0, 0, 255)},
+        {"its gradient",
+         "<linearGradient id='g'><stop stop-color='blue'/></linearGradient>"
+         "<rect width='10' height='10' style='fill:url(#g)'/>",
+         qRgb(0, 0, 255)},
+        {"its style sheet",
+         "<style><![CDATA[.c { fill: blue }]]></style><rect class='c' width='10' height='10'/>",
+         qRgb(0, 0, 255)},
+        {"a picture it holds",
+         "<image width='10' height='10' xlink:href='data:image/png;base64,"
+             + PngBytes(Qt::blue, {4, 4}).toBase64() + "'/>",
+         qRgb(0, 0, 255)},
+        {"a picture it holds that claims too much",
+         "<rect width='10' height='10' fill='lime'/><image width='10' height='10' "
+         "xlink:href='data:image/png;base64,"
+             + RgbPngBytes(Qt::blue, {3000, 3000}).toBase64() + "'/>",
+         qRgb(0, 255, 0)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Middle(kHead + row.drawing + "</svg>"), row.middle);
+    }
+}
+
+TEST(Drawing, IsRefusedPastEachBound)
+{
+    const auto repeated = [](const QByteArray& head, const QByteArray& unit, qint64 count,
+                             const QByteArray& tail) {
+        return kHead + head + unit.repeated(count) + tail + "</svg>";
+    };
+    const auto rects = [&](qint64 count) { return repeated({}, "<rect width='1' height='1'/>", count, {}); };
+    const auto stops = [&](qint64 count) {
+        return repeated("<linearGradient id='g'>", "<stop offset='0.5'/>", count, "</linearGradient>");
+    };
+    const auto rules = [&](qint64 count, qint64 elements) {
+        return repeated("<style>", ".c{fill:red}", count,
+                        "</style>" + QByteArray("<rect/>").repeated(elements));
+    };
+    const auto declarations = [&](qint64 count) {
+        return repeated("<rect style='", "fill:red;", count, "'/>");
+    };
+    const auto points = [&](qint64 count) { return repeated("<polyline points='", "1,2 ", count, "'/>"); };
+    const auto characters = [&](qint64 count) { return repeated("<text>", "a", count, "</text>"); };
+    // A polygon whose edges cross the drawing from top to bottom and back, that many times over.
+    const auto sweeps = [&](int count, const QByteArray& transform) {
+        return repeated("<g transform='" + transform + "'><polygon points='", "0,0 10,10 ", count / 2,
+                        "'/></g>");
+    };
+    const int nodes = kMaxDrawingNodes - 1; // Besides the root.
+    const int sweepsWithin = int(kMaxDrawingSweeps) - 2;
+    const struct
+    {
+        const char* name;
+        QByteArray within;
+        QByteArray past;
+    } rows[] = {
+        {"elements", rects(nodes), rects(nodes + 1)},
+        {"gradient stops", stops(kMaxDrawingStops), stops(kMaxDrawingStops + 1)},
+        {"style rules", rules(kMaxDrawingStyleRules, 0), rules(kMaxDrawingStyleRules + 1, 0)},
+        {"style rules times elements", rules(1000, kMaxDrawingStyleMatches / 1000 - 3),
+         rules(1000, kMaxDrawingStyleMatches / 1000)},
+        {"declarations of style attributes", declarations(kMaxDrawingDeclarations),
+         declarations(kMaxDrawingDeclarations + 1)},
+        {"points", points(kMaxDrawingPoints), points(kMaxDrawingPoints + 1)},
+        {"characters", characters(kMaxDrawingCharacters), characters(kMaxDrawingCharacters + 1)},
+        {"sweeps of crossing edges", sweeps(sweepsWithin, "rotate(30)"),
+         sweeps(sweepsWithin + 4, "rotate(30)")},
+        {"sweeps, stretched by a transform", sweeps(sweepsWithin / 3, "scale(0.5 1)"),
+         sweeps(sweepsWithin / 3, "scale(2 1)")},
+        {"sweeps, used again", sweeps(sweepsWithin * 3 / 5, {}).replace("<g ", "<g id='p' "),
+         sweeps(sweepsWithin * 3 / 5, {})
+             .replace("<g ", "<g id='p' ")
+             .replace("</svg>", "<use xlink:href='#p'/></svg>")},
+        {"bytes of the copy", "<rect fill='" + QByteArray(kMaxDrawingBytes - 1000, 'x') + "'/>",
+         "<rect fill='" + QByteArray(kMaxDrawingBytes, 'x') + "'/>"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(Cleaned(row.within.startsWith("<svg") ? row.within : kHead + row.within + "</svg>"));
+        EXPECT_FALSE(Cleaned(row.past.startsWith("<svg") ? row.past : kHead + row.past + "</svg>"));
+    }
+}
+
+TEST(Drawing, OfAFileIsSizedAtOnceAndRenderedOffTheThread)
+{
+    const QString path =
+        MakeFile("late.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='20' "
+                             "viewBox='0 0 3 2'><rect width='3' height='2' fill='blue'/>"
+                             "<unclosed>");
+    const QString sound =
+        MakeFile("sound.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='20' "
+                              "viewBox='0 0 3 2'><rect width='3' height='2' fill='blue'/></svg>");
+    const Picture late(path), picture(sound);
+    EXPECT_EQ(late.Size(), QSize(30, 20)) << "from its root alone";
+    EXPECT_EQ(picture.Size(), QSize(30, 20));
+    QImage device(60, 40, QImage::Format_RGB32);
+    device.fill(Qt::white);
+    QPainter painter(&device);
+    EXPECT_FALSE(late.Draw(painter, QRectF(0, 0, 60, 40)));
+    EXPECT_FALSE(picture.Draw(painter, QRectF(0, 0, 60, 40)));
+    EXPECT_EQ(device.pixel(30, 20), qRgb(255, 255, 255));
+    ASSERT_TRUE(PicturesArrive());
+    EXPECT_TRUE(late.IsNull()) << "refused once it is read";
+    EXPECT_TRUE(picture.Draw(painter, QRectF(0, 0, 60, 40)));
+    EXPECT_EQ(device.pixel(30, 20), qRgb(0, 0, 255));
+    painter.end();
+
+    // A vector device gets the drawing itself at once.
+    QPicture vectors;
+    painter.begin(&vectors);
+    EXPECT_TRUE(Picture(sound).Draw(painter, QRectF(0, 0, 300, 200)));
+    painter.end();
+    QImage played(300, 200, QImage::Format_RGB32);
+    played.fill(Qt::white);
+    painter.begin(&played);
+    vectors.play(&painter);
+    painter.end();
+    EXPECT_EQ(played.pixel(150, 100), qRgb(0, 0, 255));
+}
+
+} // namespace kanvix::test
