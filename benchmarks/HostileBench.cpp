@@ -87,6 +87,20 @@ QByteArray MillionButtons()
     return bytes;
 }
 
+// Opens the package, paints its page in a large view and waits for its pictures.
+void ShowPackageAt(const QString& path)
+{
+    MainDoc doc;
+    (void)OpenPackage(doc, path, false);
+    QImage view(1920, 1080, QImage::Format_RGB32);
+    for (int pass = 0; pass < 2; ++pass) {
+        QPainter painter(&view);
+        RenderPage(painter, doc.CurrentPage());
+        while (pass == 0 && PictureStore::Instance().IsBusy())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
 QByteArray WithPicture(const QByteArray& name, const QByteArray& picture)
 {
     return Zipped({Small("manifest.xml", "<manifest><file/></manifest>"),
@@ -107,6 +121,18 @@ const Case kCases[] = {
      [] { return Zipped({Small("manifest.xml", WithEntity("manifest", true))}); }, OpenPackageAt},
     {"a picture whose header claims a huge size", "e.kanvix",
      [] { return WithPicture("big.png", Png(60'000, 60'000)); }, OpenPackageAt},
+    {"a PNG of 900 compressed texts that inflate to 7.9 MB each", "png-ztxt.kanvix",
+     [] { return DeflatedPicturePackage("text.png", PngOfInflatingText(PngText::Compressed)); },
+     ShowPackageAt},
+    {"a PNG of 900 international texts that inflate to 7.9 MB each", "png-itxt.kanvix",
+     [] { return DeflatedPicturePackage("text.png", PngOfInflatingText(PngText::International)); },
+     ShowPackageAt},
+    {"a PNG of 15 plain texts of 7.9 MB", "png-text.kanvix",
+     [] { return DeflatedPicturePackage("text.png", PngOfLongText()); }, ShowPackageAt},
+    {"a JPEG of 1,900 comments of 64 KB", "jpeg-comments.kanvix",
+     [] { return DeflatedPicturePackage("comments.jpg", JpegOfLongComments()); }, ShowPackageAt},
+    {"a progressive JPEG of 8000 x 8000 whose last scan repeats 20,000 times", "jpeg-scans.kanvix",
+     [] { return DeflatedPicturePackage("scans.jpg", JpegOfRepeatedScans()); }, ShowPackageAt},
     {"a compressed drawing that declares an entity", "f.kanvix",
      [] { return WithPicture("drawing.svg", Gzipped(Small({}, AsSvg(WithEntity("svg", false))))); },
      OpenPackageAt},

@@ -16,6 +16,14 @@ inline constexpr int kMaxArchiveEntries = 10'000;
 /// Megabytes that decoding one picture may take, counted from its headers as PictureDecoder does: what the
 /// decoder keeps, what it yields and the rendering made of that. Qt's own bound on what it allocates.
 inline constexpr int kMaxPictureMegabytes = 256;
+/// Blocks that decoding one picture may visit, counted from its headers: a JPEG's eight-by-eight blocks of
+/// all its channels, once for each of its scans, since libjpeg walks every block again in each scan, even in
+/// one that holds no data. The most within it decode in about a second; a photo of 50 megapixels in 20 scans
+/// visits half as many.
+inline constexpr qint64 kMaxPictureBlockScans = 100'000'000;
+/// Bytes of a picture's file besides its pixels that a decode reads: its colour profile, transparency and the
+/// like. What does not fit is left out, a colour profile whole; text and comments are never read.
+inline constexpr qint64 kMaxPictureMetadataBytes = qint64(4) << 20;
 /// Megabytes that the renderings of all pictures of files may take together. The least recently drawn make
 /// room, and are decoded again when they are drawn again. With the decodes and the window's own memory, all
 /// pictures keep the program within 500 MiB.

@@ -23,36 +23,235 @@ qint64 Area(const QSize& size)
     return qint64(size.width()) * size.height();
 }
 
-// Reads numbers at offsets from where the picture starts; after a failed read every later one fails too.
+// Reads numbers at offsets from where the picture starts, a window of the file at a time; after a failed read
+// every later one fails too.
 class Headers
 {
 public:
-    Headers(QIODevice& device, qint64 start) : m_device(device), m_start(start) {}
+    Headers(QIODevice& device, qint64 start) : m_device(device), m_start(start), m_size(device.size() - start)
+    {
+    }
 
     bool Ok() const { return m_ok; }
+    /// Bytes from where the picture starts to the end of the file.
+    qint64 Size() const { return m_size; }
+    bool Has(qint64 at, qint64 count) const { return at >= 0 && count <= m_size - at; }
     QByteArray Bytes(qint64 at, int count)
     {
-        if (m_ok && (at < 0 || m_start + at + count > m_device.size() || !m_device.seek(m_start + at)))
-            m_ok = false;
-        const QByteArray bytes = m_ok ? m_device.read(count) : QByteArray();
-        m_ok = m_ok && bytes.size() == count;
-        return m_ok ? bytes : QByteArray(count, '\0');
+        m_ok = m_ok && Has(at, count) && Fill(at, count);
+        return m_ok ? m_window.mid(at - m_windowAt, count) : QByteArray(count, '\0');
     }
     quint8 Byte(qint64 at) { return quint8(Bytes(at, 1)[0]); }
     quint16 Big16(qint64 at) { return qFromBigEndian<quint16>(Bytes(at, 2).constData()); }
     quint32 Big32(qint64 at) { return qFromBigEndian<quint32>(Bytes(at, 4).constData()); }
     quint16 Little16(qint64 at) { return qFromLittleEndian<quint16>(Bytes(at, 2).constData()); }
     quint32 Little32(qint64 at) { return qFromLittleEndian<quint32>(Bytes(at, 4).constData()); }
+    /// Where the byte is next, from the offset on; the size where it is not.
+    qint64 Find(char byte, qint64 from)
+    {
+        for (; m_ok && Has(from, 1) && Fill(from, 1); from = m_windowAt + m_window.size()) {
+            const qsizetype found = m_window.indexOf(byte, from - m_windowAt);
+            if (found >= 0)
+                return m_windowAt + found;
+        }
+        return m_size;
+    }
 
 private:
+    static constexpr qint64 kWindow = 64 << 10;
+
+    // Whether the window holds the bytes, read anew where it did not.
+    bool Fill(qint64 at, qint64 count)
+    {
+        if (at >= m_windowAt && at + count <= m_windowAt + m_window.size())
+            return true;
+        if (!m_device.seek(m_start + at))
+            return false;
+        m_window = m_device.read(std::max(count, kWindow));
+        m_windowAt = at;
+        return m_window.size() >= count;
+    }
+
     QIODevice& m_device;
-    qint64 m_start;
+    const qint64 m_start;
+    const qint64 m_size;
+    QByteArray m_window;
+    qint64 m_windowAt = 0;
     bool m_ok = true;
+};
+
+// What a decode is shown of a file: all but the ranges dropped, and besides the picture's own data no more
+// than kMaxPictureMetadataBytes.
+class Excerpt
+{
+public:
+    /// The ranges come in order.
+    void Drop(qint64 start, qint64 length)
+    {
+        if (!m_dropped.isEmpty() && m_dropped.last().start + m_dropped.last().length == start)
+            m_dropped.last().length += length;
+        else if (length > 0)
+            m_dropped += {start, length};
+    }
+    /// Whether metadata of so many bytes fits; it is dropped where it does not.
+    bool Keep(qint64 start, qint64 length)
+    {
+        if (length <= kMaxPictureMetadataBytes - m_kept) {
+            m_kept += length;
+            return true;
+        }
+        Drop(start, length);
+        return false;
+    }
+    /// A part of the colour profile, which is kept whole or not at all.
+    void Profile(qint64 start, qint64 length)
+    {
+        m_profile += {start, length};
+        m_profileBytes += length;
+    }
+    /// The ranges kept of a file of so many bytes, or none where all of it is.
+    QList<ByteRange> Shown(qint64 size)
+    {
+        if (m_profileBytes > kMaxPictureMetadataBytes - m_kept) {
+            m_dropped += m_profile;
+            std::sort(m_dropped.begin(), m_dropped.end(),
+                      [](const ByteRange& a, const ByteRange& b) { return a.start < b.start; });
+        }
+        QList<ByteRange> shown;
+        qint64 at = 0;
+        for (const ByteRange& dropped : std::as_const(m_dropped)) {
+            if (dropped.start > at)
+                shown += {at, dropped.start - at};
+            at = std::max(at, dropped.start + dropped.length);
+        }
+        if (m_dropped.isEmpty())
+            return {};
+        if (at < size)
+            shown += {at, size - at};
+        return shown;
+    }
+
+private:
+    QList<ByteRange> m_dropped;
+    QList<ByteRange> m_profile;
+    qint64 m_kept = 0;
+    qint64 m_profileBytes = 0;
 };
 
 bool IsFrameMarker(quint8 marker)
 {
     return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+}
+
+// libpng takes no side longer.
+constexpr quint32 kMaxPngSide = 1'000'000;
+// Of the chunks that may come besides a PNG's pixels, those that tell how they are shown; the first of each.
+const QByteArrayList kShownPngChunks = {"tRNS", "gAMA", "cHRM", "sRGB", "iCCP", "pHYs"};
+
+// Of a PNG file, its header and what comes before its pixels that tells how Qt decodes them.
+struct PngHeader
+{
+    QSize size;
+    int depth = 0;
+    int colour = 0;
+    bool palette = false;
+    bool transparency = false;
+};
+
+bool IsPngDepth(int colour, int depth)
+{
+    switch (colour) {
+    case 0:
+        return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    case 3:
+        return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    case 2:
+    case 4:
+    case 6:
+        return depth == 8 || depth == 16;
+    }
+    return false;
+}
+
+// Walks the chunks of the PNG file at the offset up to its end, and drops from what the decode is shown every
+// chunk of text and every other one that the picture does not need. None where libpng would refuse its
+// header.
+std::optional<PngHeader> WalkPng(Headers& headers, qint64 at, Excerpt& excerpt)
+{
+    if (headers.Bytes(at, 8) != "\x89PNG\r\n\x1a\n" || headers.Big32(at + 8) != 13
+        || headers.Bytes(at + 12, 4) != "IHDR")
+        return std::nullopt;
+    PngHeader png;
+    const quint32 width = headers.Big32(at + 16), height = headers.Big32(at + 20);
+    png.depth = headers.Byte(at + 24);
+    png.colour = headers.Byte(at + 25);
+    const bool plain = headers.Byte(at + 26) == 0 && headers.Byte(at + 27) == 0 && headers.Byte(at + 28) <= 1;
+    if (!headers.Ok() || !plain || width > kMaxPngSide || height > kMaxPngSide
+        || !IsPngDepth(png.colour, png.depth))
+        return std::nullopt;
+    png.size = {int(width), int(height)};
+    bool pixels = false;
+    QList<bool> seen(kShownPngChunks.size());
+    int steps = 0;
+    for (qint64 chunk = at + 8; headers.Has(chunk, 8);) {
+        const qint64 length = headers.Big32(chunk);
+        const QByteArray type = headers.Bytes(chunk + 4, 4);
+        const qint64 end = std::min(chunk + 12 + length, headers.Size());
+        if (type == "IDAT") {
+            pixels = true;
+        } else if (++steps > kMaxHeaderSteps) {
+            return std::nullopt;
+        } else if (!(type[0] & 0x20)) {
+            // A critical chunk, which libpng reads or refuses.
+            png.palette = png.palette || (type == "PLTE" && !pixels);
+            if (type == "IEND")
+                break;
+        } else if (const qsizetype kind = kShownPngChunks.indexOf(type);
+                   kind < 0 || std::exchange(seen[kind], true)) {
+            excerpt.Drop(chunk, end - chunk);
+        } else if (excerpt.Keep(chunk, end - chunk) && type == "tRNS" && !pixels) {
+            // libpng ignores one of the wrong length.
+            png.transparency = (png.colour == 0 && length == 2) || (png.colour == 2 && length == 6);
+        }
+        chunk = end;
+    }
+    // libpng wants the palette of a picture of one.
+    return headers.Ok() && (png.colour != 3 || png.palette) ? std::optional(png) : std::nullopt;
+}
+
+// What Qt's PNG handler decodes into.
+QImage::Format PngFormat(const PngHeader& png)
+{
+    const bool alpha = png.colour & 4;
+    switch (png.colour) {
+    case 0:
+        if (png.depth == 1)
+            return QImage::Format_Mono;
+        if (png.depth == 16)
+            return png.transparency ? QImage::Format_RGBA64 : QImage::Format_Grayscale16;
+        return png.depth == 8 && !png.transparency ? QImage::Format_Grayscale8 : QImage::Format_Indexed8;
+    case 3:
+        return png.depth == 1 ? QImage::Format_Mono : QImage::Format_Indexed8;
+    default:
+        if (png.depth == 16)
+            return alpha || png.transparency ? QImage::Format_RGBA64 : QImage::Format_RGBX64;
+        return alpha || png.transparency ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    }
+}
+
+// Where the next marker of a JPEG file begins, from the offset on: in a scan's data, 0xff followed by neither
+// a stuffed zero, nor a restart, nor a byte of fill. libjpeg skips whatever else comes between segments too.
+qint64 NextMarker(Headers& headers, qint64 at)
+{
+    for (;;) {
+        at = headers.Find('\xff', at);
+        if (!headers.Has(at, 2))
+            return headers.Size();
+        const quint8 next = headers.Byte(at + 1);
+        if (next != 0 && next != 0xff && (next < 0xd0 || next > 0xd7))
+            return at;
+        at += next == 0xff ? 1 : 2;
+    }
 }
 
 } // namespace
@@ -66,6 +265,8 @@ std::optional<PictureDecoder> PictureDecoder::Read(QIODevice& device)
     std::optional<PictureDecoder> decoder;
     if (magic.startsWith("\xff\xd8\xff"))
         decoder = ReadJpeg(device, start);
+    else if (magic.startsWith("\x89PNG\r\n\x1a\n"))
+        decoder = ReadPng(device, start);
     else if (magic.startsWith("GIF87a") || magic.startsWith("GIF89a"))
         decoder = ReadGif(device, start);
     else if (magic.startsWith(QByteArray("\0\0\1\0", 4)) || magic.startsWith(QByteArray("\0\0\2\0", 4)))
@@ -78,8 +279,20 @@ std::optional<PictureDecoder> PictureDecoder::Read(QIODevice& device)
     return decoder;
 }
 
-// PNG, BMP and the other formats Qt reads decode whole, into an image of the size and format their header
-// tells Qt.
+void PictureDecoder::CountFormat(QImage::Format format)
+{
+    m_format = format;
+    // Where Qt cannot tell, as many as the widest format of eight bits a channel has.
+    m_bitsPerPixel = format == QImage::Format_Invalid
+                         ? 64
+                         : std::max(1, int(QImage::toPixelFormat(format).bitsPerPixel()));
+    // A picture of more bytes a pixel becomes four in its own memory before it is scaled.
+    m_converted = format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+                  && format != QImage::Format_ARGB32_Premultiplied && m_bitsPerPixel <= 32;
+}
+
+// BMP and the other formats Qt reads decode whole, into an image of the size and format their header tells
+// Qt.
 std::optional<PictureDecoder> PictureDecoder::ReadByQt(QIODevice& device, qint64 start)
 {
     PictureDecoder decoder;
@@ -95,25 +308,37 @@ std::optional<PictureDecoder> PictureDecoder::ReadByQt(QIODevice& device, qint64
         if (size.width() <= 0 || size.height() == 0)
             return std::nullopt;
         decoder.m_size = {size.width(), std::abs(size.height())};
-        const QImage::Format imageFormat = reader.imageFormat();
-        // Where Qt cannot tell, as many as the widest format of eight bits a channel has.
-        decoder.m_bitsPerPixel = imageFormat == QImage::Format_Invalid
-                                     ? 64
-                                     : std::max(1, int(QImage::toPixelFormat(imageFormat).bitsPerPixel()));
-        // A picture of more bytes a pixel becomes four in its own memory before it is scaled.
-        decoder.m_converted = imageFormat != QImage::Format_RGB32 && imageFormat != QImage::Format_ARGB32
-                              && imageFormat != QImage::Format_ARGB32_Premultiplied
-                              && decoder.m_bitsPerPixel <= 32;
+        decoder.CountFormat(reader.imageFormat());
     }
     device.seek(start);
     return decoder;
 }
 
+// A PNG file decodes whole, in the format that its header and the chunks before its pixels tell, never asking
+// libpng, which would inflate every text to tell the size.
+std::optional<PictureDecoder> PictureDecoder::ReadPng(QIODevice& device, qint64 start)
+{
+    Headers headers(device, start);
+    Excerpt excerpt;
+    const std::optional<PngHeader> png = WalkPng(headers, 0, excerpt);
+    if (!png)
+        return std::nullopt;
+    PictureDecoder decoder;
+    decoder.m_size = png->size;
+    decoder.CountFormat(PngFormat(*png));
+    decoder.m_shown = excerpt.Shown(headers.Size());
+    return decoder;
+}
+
 // libjpeg decodes by eighths of the size. A picture in more than one scan, progressive or one channel at a
-// time, it first gathers whole: the coefficients of every block of every channel, whatever size it yields.
+// time, it first gathers whole: the coefficients of every block of every channel, whatever size it yields. It
+// walks every block in each scan, so the whole file is walked to count them. Qt keeps comments as text, and
+// EXIF and every other segment of application data besides the colour profile as metadata; the decode is
+// shown none of them.
 std::optional<PictureDecoder> PictureDecoder::ReadJpeg(QIODevice& device, qint64 start)
 {
     Headers headers(device, start);
+    Excerpt excerpt;
     PictureDecoder decoder;
     decoder.m_scalesByEighths = true;
     struct Channel
@@ -122,8 +347,13 @@ std::optional<PictureDecoder> PictureDecoder::ReadJpeg(QIODevice& device, qint64
     };
     QList<Channel> channels;
     bool progressive = false;
+    qint64 blocks = 0, scans = 0;
     qint64 at = 2;
-    for (int step = 0; step < kMaxHeaderSteps && headers.Ok(); ++step) {
+    for (int step = 0; headers.Ok(); ++step) {
+        if (step == kMaxHeaderSteps)
+            return std::nullopt;
+        if (scans > 0 && !headers.Has(at = NextMarker(headers, at), 2))
+            break; // The file ends without its end marker.
         if (headers.Byte(at) != 0xff)
             return std::nullopt;
         const quint8 marker = headers.Byte(at + 1);
@@ -131,6 +361,8 @@ std::optional<PictureDecoder> PictureDecoder::ReadJpeg(QIODevice& device, qint64
             ++at; // A byte of fill.
             continue;
         }
+        if (marker == 0xd9 && scans > 0)
+            break;
         if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) {
             at += 2; // Markers without a segment.
             continue;
@@ -138,6 +370,7 @@ std::optional<PictureDecoder> PictureDecoder::ReadJpeg(QIODevice& device, qint64
         const int length = headers.Big16(at + 2);
         if (marker == 0xd9 || length < 2)
             return std::nullopt;
+        const qint64 end = std::min(at + 2 + length, headers.Size());
         if (IsFrameMarker(marker)) {
             // libjpeg reads sequential and progressive frames, in Huffman or arithmetic codes, of eight bits.
             const bool read =
@@ -149,41 +382,53 @@ std::optional<PictureDecoder> PictureDecoder::ReadJpeg(QIODevice& device, qint64
             const int count = headers.Byte(at + 9);
             if (count < 1 || count > 4)
                 return std::nullopt;
+            int widest = 1, tallest = 1;
             for (int i = 0; i < count; ++i) {
                 const quint8 sampling = headers.Byte(at + 11 + 3 * i);
                 channels += {std::max(1, sampling >> 4), std::max(1, sampling & 15)};
-            }
-        } else if (marker == 0xda) {
-            if (channels.isEmpty())
-                return std::nullopt;
-            const bool severalScans = progressive || headers.Byte(at + 4) < channels.size();
-            int widest = 1, tallest = 1;
-            for (const Channel& channel : channels) {
-                widest = std::max(widest, channel.across);
-                tallest = std::max(tallest, channel.down);
+                widest = std::max(widest, channels.last().across);
+                tallest = std::max(tallest, channels.last().down);
             }
             for (const Channel& channel : channels) {
                 // The blocks of a channel, in whole units of its sampling.
-                const auto blocks = [](qint64 pixels, int sampling, int largest) {
+                const auto count = [](qint64 pixels, int sampling, int largest) {
                     const qint64 count = (pixels * sampling + 8 * largest - 1) / (8 * largest);
                     return (count + sampling - 1) / sampling * sampling;
                 };
-                if (severalScans)
-                    decoder.m_kept += blocks(decoder.m_size.width(), channel.across, widest)
-                                      * blocks(decoder.m_size.height(), channel.down, tallest)
-                                      * kBytesPerBlock;
+                blocks += count(decoder.m_size.width(), channel.across, widest)
+                          * count(decoder.m_size.height(), channel.down, tallest);
             }
             // And a few rows of blocks of each channel, of the width it decodes at.
             decoder.m_bytesPerColumn = channels.size() * 16 * tallest;
-            // Qt decodes grey into one byte a pixel and copies it; it scales in four.
-            const bool grey = channels.size() == 1;
-            decoder.m_bitsPerPixel = grey ? 16 : 32;
-            decoder.m_converted = grey;
-            return headers.Ok() ? std::optional(decoder) : std::nullopt;
+        } else if (marker == 0xda) {
+            if (channels.isEmpty())
+                return std::nullopt;
+            if (scans == 0 && (progressive || headers.Byte(at + 4) < channels.size()))
+                decoder.m_kept = blocks * kBytesPerBlock;
+            // Past the bound it does not fit; the rest need not be walked.
+            decoder.m_blockScans = ++scans * blocks;
+            if (decoder.m_blockScans > kMaxPictureBlockScans)
+                break;
+        } else if (marker == 0xe0 || marker == 0xee) {
+            // JFIF and Adobe's segment tell libjpeg the picture's colours.
+            excerpt.Keep(at, end - at);
+        } else if (marker == 0xe2 && headers.Has(at + 4, 12)
+                   && headers.Bytes(at + 4, 12) == QByteArray("ICC_PROFILE", 12)) {
+            excerpt.Profile(at, end - at);
+        } else if (marker == 0xfe || (marker >= 0xe1 && marker <= 0xef)) {
+            excerpt.Drop(at, end - at);
         }
-        at += 2 + length;
+        at = end;
     }
-    return std::nullopt;
+    if (!headers.Ok() || scans == 0)
+        return std::nullopt;
+    // Qt decodes grey into one byte a pixel and copies it; it scales in four.
+    const bool grey = channels.size() == 1;
+    decoder.m_format = grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+    decoder.m_bitsPerPixel = grey ? 16 : 32;
+    decoder.m_converted = grey;
+    decoder.m_shown = excerpt.Shown(headers.Size());
+    return decoder;
 }
 
 // Qt decodes a GIF's first frame onto its logical screen, or where that is empty, into the frame's size.
@@ -224,9 +469,13 @@ std::optional<PictureDecoder> PictureDecoder::ReadIcon(QIODevice& device, qint64
     decoder.m_size = {side(headers.Byte(6)), side(headers.Byte(7))};
     const quint32 offset = headers.Little32(18);
     if (headers.Bytes(offset, 8) == "\x89PNG\r\n\x1a\n") {
-        decoder.m_size = QSize(int(std::min<quint32>(headers.Big32(offset + 16), INT_MAX)),
-                               int(std::min<quint32>(headers.Big32(offset + 20), INT_MAX)));
-        decoder.m_bitsPerPixel = headers.Byte(offset + 24) == 16 ? 64 : 32;
+        Excerpt excerpt;
+        const std::optional<PngHeader> png = WalkPng(headers, offset, excerpt);
+        if (!png)
+            return std::nullopt;
+        decoder.m_size = png->size;
+        decoder.m_bitsPerPixel = png->depth == 16 ? 64 : 32;
+        decoder.m_shown = excerpt.Shown(headers.Size());
     }
     decoder.m_converted = true;
     return headers.Ok() ? std::optional(decoder) : std::nullopt;
@@ -257,7 +506,7 @@ qint64 PictureDecoder::Cost(const QSize& pixels) const
 
 bool PictureDecoder::Fits(const QSize& pixels) const
 {
-    return Cost(pixels) <= kBoundBytes;
+    return Cost(pixels) <= kBoundBytes && m_blockScans <= kMaxPictureBlockScans;
 }
 
 QSize PictureDecoder::LargestFitting() const
@@ -278,7 +527,10 @@ QImage PictureDecoder::Decode(QIODevice& device, const QSize& pixels) const
 {
     if (!Fits(pixels))
         return {};
-    QImageReader reader(&device);
+    std::optional<ExcerptDevice> excerpt;
+    if (!m_shown.isEmpty())
+        excerpt.emplace(device, device.pos(), m_shown);
+    QImageReader reader(excerpt ? &*excerpt : &device);
     reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(kMaxPictureMegabytes);
     if (m_scalesByEighths && pixels.isValid())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ExcerptDevice.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -13,7 +15,8 @@ namespace kanvix {
 /// decode itself. The decoders keep more than the picture they yield, and some yield more than the header
 /// that Qt reports says: a JPEG decoded in more than one scan keeps the coefficients of the whole picture
 /// whatever size it is decoded at, a GIF decodes at the size of its logical screen, and an icon at the size
-/// of the picture its first entry holds.
+/// of the picture its first entry holds. A decode is shown the file without its text, comments and metadata
+/// that the picture does not need, so that it costs what the picture is.
 class PictureDecoder
 {
 public:
@@ -24,11 +27,14 @@ public:
 
     /// What the decoder yields at full size.
     QSize Size() const { return m_size; }
+    /// What Qt decodes into before any conversion, where the headers tell it.
+    QImage::Format Format() const { return m_format; }
 
     /// The most bytes that decoding at so many pixels, or at the full size when none are given, takes at one
     /// time: what the decoder keeps, what it yields, and the rendering made of that.
     qint64 Cost(const QSize& pixels = {}) const;
-    /// Whether that cost is within kMaxPictureMegabytes.
+    /// Whether that cost is within kMaxPictureMegabytes, and the blocks the decode visits within
+    /// kMaxPictureBlockScans.
     bool Fits(const QSize& pixels = {}) const;
     /// The largest size that fits, for a device that takes the picture at its natural size; empty where even
     /// the smallest does not.
@@ -43,12 +49,17 @@ private:
     /// other format decodes whole.
     QSize DecodedSize(const QSize& pixels) const;
 
+    /// Counts a picture of the format that Qt decodes whole.
+    void CountFormat(QImage::Format format);
+
     static std::optional<PictureDecoder> ReadByQt(QIODevice& device, qint64 start);
+    static std::optional<PictureDecoder> ReadPng(QIODevice& device, qint64 start);
     static std::optional<PictureDecoder> ReadJpeg(QIODevice& device, qint64 start);
     static std::optional<PictureDecoder> ReadGif(QIODevice& device, qint64 start);
     static std::optional<PictureDecoder> ReadIcon(QIODevice& device, qint64 start);
 
     QSize m_size;
+    QImage::Format m_format = QImage::Format_Invalid;
     /// Of each pixel decoded, and whether it has to become four bytes before it is scaled.
     int m_bitsPerPixel = 32;
     bool m_converted = false;
@@ -57,6 +68,10 @@ private:
     /// And for each column of pixels decoded.
     qint64 m_bytesPerColumn = 0;
     bool m_scalesByEighths = false;
+    /// The blocks that it visits, once for each scan.
+    qint64 m_blockScans = 0;
+    /// What the decode is shown of the file, from where the picture starts; all of it where empty.
+    QList<ByteRange> m_shown;
 };
 
 /// Decodes the picture of the file, as PictureDecoder::Decode() does.

@@ -7,6 +7,7 @@
 #include "support/Support.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
 
 namespace kanvix::test {
@@ -40,6 +41,35 @@ std::optional<PictureDecoder> DecoderOf(const QByteArray& bytes)
     const std::optional<PictureDecoder> decoder = PictureDecoder::Read(buffer);
     EXPECT_EQ(buffer.pos(), 0) << "the headers are read, and the device goes back";
     return decoder;
+}
+
+// A PNG file of 7 x 5 pixels of zeros, with a palette where its colour type needs one, and transparency where
+// asked.
+QByteArray PngOf(int colour, int depth, bool interlaced, bool transparency)
+{
+    QByteArray header;
+    Put(header, qToBigEndian(quint32(7)), 4);
+    Put(header, qToBigEndian(quint32(5)), 4);
+    header += char(depth);
+    header += char(colour);
+    header += QByteArray(2, '\0');
+    header += char(interlaced);
+    QByteArray png = "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header);
+    if (colour == 3)
+        png += PngChunk("PLTE", QByteArray(3 * 4, '\x40'));
+    if (transparency)
+        png += PngChunk("tRNS", QByteArray(colour == 2 ? 6 : colour == 0 ? 2 : 1, '\0'));
+    // Rows of zeros, each after its filter, enough for every pass.
+    return png + PngChunk("IDAT", qCompress(QByteArray(7 * 8 * 5 * 2 + 40, '\0')).mid(4))
+           + PngChunk("IEND", {});
+}
+
+QImage DecodedWhole(const PictureDecoder& decoder, const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return decoder.Decode(buffer);
 }
 
 } // namespace
@@ -230,6 +260,136 @@ TEST(PictureDecoder, TheCountCoversWhatQtYieldsAndTheDecodeGivesTheSizeAsked)
         EXPECT_GE(decoder->Cost(), whole.sizeInBytes());
         buffer.seek(0);
         EXPECT_EQ(decoder->Decode(buffer, row.pixels).size(), row.pixels);
+    }
+}
+
+// The format of a PNG file, and so what it costs, comes from its header as Qt would tell it.
+TEST(PictureDecoder, APngFileDecodesInTheFormatQtReportsForItsHeader)
+{
+    const struct
+    {
+        int colour;
+        QList<int> depths;
+        bool transparency;
+    } types[] = {
+        {0, {1, 2, 4, 8, 16}, false}, {0, {1, 2, 4, 8, 16}, true}, {2, {8, 16}, false}, {2, {8, 16}, true},
+        {3, {1, 2, 4, 8}, false},     {3, {1, 2, 4, 8}, true},     {4, {8, 16}, false}, {6, {8, 16}, false},
+    };
+    for (const auto& type : types) {
+        for (const int depth : type.depths) {
+            for (const bool interlaced : {false, true}) {
+                SCOPED_TRACE(QString("colour type %1, %2 bits, transparency %3, interlaced %4")
+                                 .arg(type.colour)
+                                 .arg(depth)
+                                 .arg(type.transparency)
+                                 .arg(interlaced)
+                                 .toStdString());
+                const QByteArray png = PngOf(type.colour, depth, interlaced, type.transparency);
+                const std::optional<PictureDecoder> decoder = DecoderOf(png);
+                ASSERT_TRUE(decoder);
+                QBuffer buffer;
+                buffer.setData(png);
+                buffer.open(QIODevice::ReadOnly);
+                QImageReader reader(&buffer);
+                EXPECT_EQ(decoder->Format(), reader.imageFormat());
+                EXPECT_EQ(decoder->Size(), QSize(7, 5));
+                EXPECT_EQ(DecodedWhole(*decoder, png).size(), QSize(7, 5));
+            }
+        }
+    }
+}
+
+// The decode is shown neither text nor comments, nor metadata that the picture does not need, and walks no
+// more blocks than the bound allows; what it needs to be shown, such as its colour profile, it keeps.
+TEST(PictureDecoder, ADecodeReadsNoTextAndVisitsABoundedNumberOfBlocks)
+{
+    const QByteArray png = SmallPhoto("png");
+    const QByteArray jpeg = SmallPhoto("jpeg");
+    const QByteArray jpegOfProfile = SmallPhoto("jpeg", false, true);
+    const QByteArray profile = QColorSpace(QColorSpace::SRgb).iccProfile();
+    const QByteArray zlibProfile = qCompress(profile).mid(4);
+    const QByteArray progressive = Jpeg(8000, 8000, false, JpegScans::Progressive);
+    // Of a million blocks, so many scans are the most that fit.
+    const int scans = int(kMaxPictureBlockScans / 1'000'000);
+    const struct
+    {
+        const char* name;
+        QByteArray file;
+        QSize size;
+        bool fits;
+        bool profile = false;
+    } rows[] = {
+        {"a PNG of compressed texts that inflate to 7.9 MB each",
+         WithPngChunks(png, PngTextChunk(PngText::Compressed, 7'900'000).repeated(10)),
+         {40, 30},
+         true},
+        {"of international texts after its pixels",
+         WithPngChunks(png, {}, PngTextChunk(PngText::International, 7'900'000).repeated(10)),
+         {40, 30},
+         true},
+        {"of plain texts on both sides",
+         WithPngChunks(png, PngTextChunk(PngText::Plain, 100'000).repeated(3),
+                       PngTextChunk(PngText::Plain, 100'000).repeated(3)),
+         {40, 30},
+         true},
+        {"of a colour profile beside its text",
+         WithPngChunks(png, PngChunk("iCCP", QByteArray("sRGB\0\0", 6) + zlibProfile)
+                                + PngTextChunk(PngText::Compressed, 1000)),
+         {40, 30},
+         true,
+         true},
+        {"of a colour profile past the bound, and a second one",
+         WithPngChunks(png, PngChunk("iCCP", QByteArray("large\0\0", 7) + QByteArray(5 << 20, 'x'))
+                                + PngChunk("iCCP", QByteArray("sRGB\0\0", 6) + zlibProfile)),
+         {40, 30},
+         true},
+        {"a JPEG of comments of 64 KB",
+         WithJpegSegments(jpeg, JpegMarkerSegment(0xfe, QByteArray(65'000, 'a')).repeated(20)),
+         {40, 30},
+         true},
+        {"of EXIF and other data of applications",
+         WithJpegSegments(jpeg, JpegMarkerSegment(0xe1, "Exif\0\0" + QByteArray(60'000, 'a'))
+                                    + JpegMarkerSegment(0xe2, "FPXR" + QByteArray(60'000, 'a'))
+                                    + JpegMarkerSegment(0xed, QByteArray(60'000, 'a'))),
+         {40, 30},
+         true},
+        {"of a colour profile beside a comment",
+         WithJpegSegments(jpegOfProfile, JpegMarkerSegment(0xfe, "made")),
+         {40, 30},
+         true,
+         true},
+        {"of a colour profile in more parts than the bound holds",
+         WithJpegSegments(
+             jpeg, JpegMarkerSegment(0xe2, QByteArray("ICC_PROFILE\0\1\x50", 14) + QByteArray(65'000, 'a'))
+                       .repeated(80)),
+         {40, 30},
+         true},
+        {"a real progressive photo whose last scan repeats",
+         WithLastScanRepeated(SmallPhoto("jpeg", true), 10),
+         {40, 30},
+         true},
+        {"a progressive JPEG of a million blocks in as many scans as fit",
+         WithLastScanRepeated(progressive, scans - JpegScanCount(progressive)),
+         {8000, 8000},
+         true},
+        {"and in one more",
+         WithLastScanRepeated(progressive, scans + 1 - JpegScanCount(progressive)),
+         {8000, 8000},
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<PictureDecoder> decoder = DecoderOf(row.file);
+        ASSERT_TRUE(decoder);
+        EXPECT_EQ(decoder->Size(), row.size);
+        EXPECT_EQ(decoder->Fits(row.size / 8), row.fits);
+        // Walking a million blocks again and again takes a second.
+        if (row.size.width() > 1000)
+            continue;
+        const QImage image = DecodedWhole(*decoder, row.file);
+        EXPECT_EQ(image.size(), row.size);
+        EXPECT_EQ(image.textKeys(), QStringList());
+        EXPECT_EQ(image.colorSpace().isValid(), row.profile);
     }
 }
 

@@ -111,6 +111,24 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
         EXPECT_LT(timer.elapsed(), kHangMs);
         missingPicture(doc);
     };
+    const auto deflatedPicture = [](const QByteArray& name, std::function<QByteArray()> picture) {
+        return [name, picture] { MakeFile("hostile.kanvix", DeflatedPicturePackage(name, picture())); };
+    };
+    // The picture decodes, or counts as missing, and its decode stays within the budget while the page
+    // answers.
+    const auto decodesWithinTheBudget = [](bool decodes) {
+        return [decodes](const MainDoc& doc) {
+            const auto& image = dynamic_cast<const Image&>(*doc.CurrentObjects().at(0));
+            ASSERT_EQ(image.ImagePicture().IsNull(), !decodes);
+            PictureStore::Instance().TakePeakDecodingBytes();
+            PaintsAtOnce(doc.CurrentPage());
+            ASSERT_TRUE(PicturesArrive());
+            EXPECT_LE(PictureStore::Instance().TakePeakDecodingBytes(), qint64(kMaxDecodingMegabytes) << 20);
+            if (decodes) {
+                EXPECT_FALSE(image.ImagePicture().Render({40, 30}).isNull());
+            }
+        };
+    };
     // Forty pictures of 124 MiB each once decoded, in a package of a few kilobytes.
     const auto fortyLargePictures = [] {
         const QByteArray photo = RgbPngBytes(Qt::red, {5700, 5700});
@@ -331,6 +349,36 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          true,
          {},
          missingPicture},
+        {"a PNG of 900 compressed texts that inflate to 7.9 MB each",
+         deflatedPicture("text.png", [] { return PngOfInflatingText(PngText::Compressed); }),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         decodesWithinTheBudget(true)},
+        {"a PNG of 900 international texts that inflate to 7.9 MB each",
+         deflatedPicture("text.png", [] { return PngOfInflatingText(PngText::International); }),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         decodesWithinTheBudget(true)},
+        {"a PNG of 15 plain texts of 7.9 MB",
+         deflatedPicture("text.png", PngOfLongText),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         decodesWithinTheBudget(true)},
+        {"a JPEG of 1,900 comments of 64 KB",
+         deflatedPicture("comments.jpg", JpegOfLongComments),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         decodesWithinTheBudget(true)},
+        {"a progressive JPEG of 8000 x 8000 whose last scan repeats 20,000 times",
+         deflatedPicture("scans.jpg", JpegOfRepeatedScans),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         decodesWithinTheBudget(false)},
         {"pictures that lie about their size, in every format",
          [] { MakeFile("hostile.kanvix", PicturePackage(LyingPictures())); },
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },

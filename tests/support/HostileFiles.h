@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QColorSpace>
 #include <QImage>
 #include <QImageWriter>
 #include <QList>
@@ -438,6 +439,142 @@ inline QByteArray AsSvg(const QByteArray& page)
         .replace("<svg>", kSvgStart)
         .replace("<objects><object objectID='0'>", "")
         .replace("</object></objects>", "");
+}
+
+// Pictures whose text, comments, profiles or scans would ask a decoder for far more than their pixels.
+
+/// A PNG chunk of the type and data, after its length and before its check sum.
+inline QByteArray PngChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk;
+    Put(chunk, qToBigEndian(quint32(data.size())), 4);
+    chunk += type + data;
+    Put(chunk, qToBigEndian(Crc32(type + data)), 4);
+    return chunk;
+}
+
+/// The PNG file with the chunks put after its header, and others before its end.
+inline QByteArray WithPngChunks(QByteArray png, const QByteArray& afterHeader,
+                                const QByteArray& beforeEnd = {})
+{
+    constexpr int kHeaderEnd = 8 + 12 + 13;
+    png.insert(png.size() - 12, beforeEnd);
+    return png.insert(kHeaderEnd, afterHeader);
+}
+
+/// A zlib stream of so many bytes of one letter: libpng caps what one chunk inflates to near 8 MB.
+inline QByteArray ZlibOfLetters(qsizetype count)
+{
+    return qCompress(QByteArray(count, 'a'), 9).mid(4);
+}
+
+enum class PngText { Plain, Compressed, International };
+
+/// A text chunk whose text is so many letters, deflated where the kind is.
+inline QByteArray PngTextChunk(PngText kind, qsizetype letters)
+{
+    switch (kind) {
+    case PngText::Plain:
+        return PngChunk("tEXt", QByteArray("Comment\0", 8) + QByteArray(letters, 'a'));
+    case PngText::Compressed:
+        return PngChunk("zTXt", QByteArray("Comment\0\0", 9) + ZlibOfLetters(letters));
+    case PngText::International:
+        // Compressed, by deflate, with no language and no translated keyword.
+        return PngChunk("iTXt", QByteArray("Comment\0\1\0\0\0", 12) + ZlibOfLetters(letters));
+    }
+    return {};
+}
+
+/// A photo of 40 x 30 pixels that Qt wrote in the format, with the colour profile of sRGB where asked.
+inline QByteArray SmallPhoto(const char* format, bool progressive = false, bool profile = false)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    if (profile)
+        image.setColorSpace(QColorSpace::SRgb);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return buffer.data();
+}
+
+/// A JPEG segment of the marker and data, after its length.
+inline QByteArray JpegMarkerSegment(quint8 marker, const QByteArray& data)
+{
+    QByteArray segment("\xff");
+    segment += char(marker);
+    Put(segment, qToBigEndian(quint16(data.size() + 2)), 2);
+    return segment + data;
+}
+
+/// The JPEG file with the segments put after its start.
+inline QByteArray WithJpegSegments(QByteArray jpeg, const QByteArray& segments)
+{
+    return jpeg.insert(2, segments);
+}
+
+/// The JPEG file with its last scan, header and data, repeated so many times more before its end.
+inline QByteArray WithLastScanRepeated(QByteArray jpeg, int times)
+{
+    const qsizetype end = jpeg.size() - 2;
+    const qsizetype last = jpeg.lastIndexOf("\xff\xda");
+    return jpeg.insert(end, jpeg.mid(last, end - last).repeated(times));
+}
+
+/// How many scans the JPEG file has.
+inline int JpegScanCount(const QByteArray& jpeg)
+{
+    return int(jpeg.count("\xff\xda"));
+}
+
+/// An entry of the content, deflated by zlib: large content that repeats far apart.
+inline Entry Deflated(const QByteArray& name, const QByteArray& content)
+{
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(deflateBound(&stream, uLong(content.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
+    stream.avail_in = uInt(content.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return {name, out, Crc32(content), quint32(content.size())};
+}
+
+/// A package of one page that shows the picture, its entry deflated by zlib.
+inline QByteArray DeflatedPicturePackage(const QByteArray& name, const QByteArray& picture)
+{
+    return Zipped({Small("manifest.xml", "<manifest><file/></manifest>"),
+                   Small("page0.xml", ImagePage({name})), Deflated(name, picture)});
+}
+
+/// A PNG of 900 chunks of text, deflated or international, each inflating to 7.9 MB.
+inline QByteArray PngOfInflatingText(PngText kind)
+{
+    return WithPngChunks(SmallPhoto("png"), PngTextChunk(kind, 7'900'000).repeated(900));
+}
+
+/// A PNG of 15 plain chunks of text of 7.9 MB.
+inline QByteArray PngOfLongText()
+{
+    return WithPngChunks(SmallPhoto("png"), PngTextChunk(PngText::Plain, 7'900'000).repeated(15));
+}
+
+/// A JPEG of 1,900 comments of 64 KB.
+inline QByteArray JpegOfLongComments()
+{
+    return WithJpegSegments(SmallPhoto("jpeg"),
+                            JpegMarkerSegment(0xfe, QByteArray(65'000, 'a')).repeated(1'900));
+}
+
+/// A progressive JPEG that claims 8000 x 8000 pixels, whose last scan repeats 20,000 times.
+inline QByteArray JpegOfRepeatedScans()
+{
+    return WithLastScanRepeated(Jpeg(8000, 8000, false, JpegScans::Progressive), 20'000);
 }
 
 } // namespace kanvix::test
