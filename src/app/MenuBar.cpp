@@ -6,6 +6,16 @@
 #include "base/Theme.h"
 
 namespace kanvix {
+namespace {
+
+// A menu of the bar opens by Alt and the first letter of its English name, even while a caption is edited.
+QString BarTitle(const LangText& text)
+{
+    const QString title = text.Translated();
+    return title == text.key ? '&' + title : QString("%1(&%2)").arg(title, QChar::fromLatin1(text.key[0]));
+}
+
+} // namespace
 
 MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent)
 {
@@ -61,7 +71,7 @@ void MenuBar::slot_UpdateLang()
         if (const auto* action = std::get_if<ActionMember>(&row.entry))
             (this->**action)->setText(row.text.Translated());
         else if (const auto* menu = std::get_if<MenuMember>(&row.entry))
-            (this->**menu)->setTitle(row.text.Translated());
+            (this->**menu)->setTitle(row.menu ? row.text.Translated() : BarTitle(row.text));
     }
     act_About->setText(QString("%1 %2...").arg(act_About->text(), AppTitle()));
     setFixedWidth(sizeHint().width() + kSpareWidth);

@@ -2,6 +2,7 @@
 
 #include "base/Globals.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -52,6 +53,9 @@ CaptionEditor::CaptionEditor(QWidget* parent) : QWidget(parent)
     // A release that reached the canvas would commit.
     setAttribute(Qt::WA_NoMousePropagation);
     setCursor(Qt::ArrowCursor);
+    // Sees the events of the whole program, so that whatever the user chooses elsewhere finds the edit ended,
+    // an action added later too.
+    qApp->installEventFilter(this);
 }
 
 void CaptionEditor::SetEdit(QWidget* edit)
@@ -61,11 +65,33 @@ void CaptionEditor::SetEdit(QWidget* edit)
     layout->setContentsMargins(kFrame, kFrame, kFrame, kFrame);
     layout->addWidget(edit);
     edit->setContextMenuPolicy(Qt::NoContextMenu); // Leaves it to contextMenuEvent().
-    edit->installEventFilter(this);
     setFocusProxy(edit);
 }
 
-bool CaptionEditor::eventFilter(QObject* /*watched*/, QEvent* event)
+bool CaptionEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == focusProxy())
+        return FilterKey(event);
+    if (EndsEdit(watched, event->type()))
+        emit signal_Finished(false);
+    return false;
+}
+
+bool CaptionEditor::EndsEdit(const QObject* watched, QEvent::Type type) const
+{
+    // Hidden, it has ended already, and waits to be deleted.
+    if (m_menuOpen || !isVisible())
+        return false;
+    // Whatever a key of the window or a menu's letter runs.
+    if (type == QEvent::Shortcut)
+        return true;
+    // The canvas ends the edit itself, on the release, as it always has.
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    return press && widget && widget != this && widget != parentWidget() && !isAncestorOf(widget);
+}
+
+bool CaptionEditor::FilterKey(QEvent* event)
 {
     const bool overrides = event->type() == QEvent::ShortcutOverride;
     if (!overrides && event->type() != QEvent::KeyPress)
@@ -83,6 +109,18 @@ bool CaptionEditor::eventFilter(QObject* /*watched*/, QEvent* event)
     else if (history == History::Redo)
         Redo();
     if (history != History::None)
+        return true;
+    // Tab and Shift+Tab would move the keyboard away. In a caption of one line both end the edit as a click
+    // outside does; one of several lines takes Tab as text, and Shift+Tab does nothing.
+    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool shifted = key->modifiers() & Qt::ShiftModifier;
+    const bool backtab = plain && (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && shifted));
+    const bool tab = plain && key->key() == Qt::Key_Tab && !shifted;
+    if ((tab || backtab) && Commits(Qt::NoModifier)) {
+        emit signal_Finished(false);
+        return true;
+    }
+    if (backtab)
         return true;
     const bool cancel = key->key() == Qt::Key_Escape;
     const bool commit =

@@ -10,7 +10,9 @@ namespace kanvix {
 /// The frame in which a caption is edited on the canvas. It stays open when it loses the focus.
 ///
 /// While it has the keyboard every key is the text's: the shortcuts of the window wait until the edit ends,
-/// and the keys of Undo and Redo undo and redo the typing.
+/// and the keys of Undo and Redo undo and redo the typing. Whatever the user chooses elsewhere ends the edit
+/// first, as a click on the canvas outside it does: a press on any other widget, and any shortcut that fires,
+/// a menu's letter among them.
 class CaptionEditor : public QWidget
 {
     Q_OBJECT
@@ -46,6 +48,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// The keys of the text's own widget.
+    bool FilterKey(QEvent* event);
+    /// Whether an event of the program elsewhere is the user's choice of something else.
+    bool EndsEdit(const QObject* watched, QEvent::Type type) const;
     /// Whether a shortcut of the window would take the key.
     bool IsWindowShortcut(const QKeyEvent& key) const;
 

@@ -135,6 +135,9 @@ void MainView::UpdateViewSize(bool repaint)
     UpdatePenPicture();
     if (repaint)
         update();
+    // An editor is placed for the zoom at which it opened.
+    if (m_editor && m_zoom != m_editedZoom)
+        EndEdit(false);
     if (m_zoom != former)
         emit signal_ZoomChanged();
 }

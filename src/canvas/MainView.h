@@ -146,6 +146,7 @@ private:
     /// Both are set exactly while a caption is being edited.
     CaptionEditor* m_editor = nullptr;
     ObjectPtr m_edited;
+    float m_editedZoom = 1;
 };
 
 } // namespace kanvix

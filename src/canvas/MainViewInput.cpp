@@ -126,6 +126,7 @@ void MainView::BeginEdit(const ObjectPtr& object, bool singleLine)
     const QRectF rect = Bounded(object->Rect());
     const QSizeF size = rect.size() * m_zoom;
     m_edited = object;
+    m_editedZoom = m_zoom;
     // The line editor lays out its whole text on every key; past this it takes a noticeable time.
     constexpr qsizetype kLongestLineEdit = 100'000;
     if (singleLine && object->caption.size() <= kLongestLineEdit)

@@ -88,9 +88,7 @@ int MainDoc::PageNumberById(int id) const
 
 void MainDoc::LeavePage()
 {
-    emit signal_AboutToChange();
-    if (m_view)
-        m_view->EndEdit(true);
+    AboutToChange();
     LeaveGroupEdit();
 }
 
@@ -229,7 +227,7 @@ ObjectPtr MainDoc::FindObject(const QPointF& point) const
 
 QRectF MainDoc::AddToSelection(const ObjectList& objects, bool keepZOrder)
 {
-    emit signal_AboutToChange();
+    AboutToChange();
     ObjectList added;
     for (const ObjectPtr& object : objects) {
         if (m_selected.insert(object.get()).second)
@@ -269,7 +267,7 @@ QRectF MainDoc::AddToSelection(const ObjectPtr& object, bool keepZOrder)
 
 bool MainDoc::Deselect(const ObjectList& objects)
 {
-    emit signal_AboutToChange();
+    AboutToChange();
     for (const ObjectPtr& object : objects)
         m_selected.erase(object.get());
     return std::erase_if(m_selection, [this](const ObjectPtr& object) { return !IsSelected(object); }) > 0;
@@ -277,7 +275,7 @@ bool MainDoc::Deselect(const ObjectList& objects)
 
 QRectF MainDoc::ClearSelection()
 {
-    emit signal_AboutToChange();
+    AboutToChange();
     if (m_selection.empty())
         return {};
     m_selected.clear();
@@ -296,27 +294,41 @@ void MainDoc::SelectInRect(const QRectF& band)
 
 void MainDoc::PushCommand(std::unique_ptr<QUndoCommand> command)
 {
-    emit signal_AboutToChange();
+    AboutToChange();
     m_currentPage->undoStack.push(command.release());
     HistoryChanged();
 }
 
 void MainDoc::Undo()
 {
+    EndCaptionEdit();
     if (!m_currentPage->undoStack.canUndo())
         return;
-    emit signal_AboutToChange();
+    AboutToChange();
     m_currentPage->undoStack.undo();
     HistoryChanged();
 }
 
 void MainDoc::Redo()
 {
+    EndCaptionEdit();
     if (!m_currentPage->undoStack.canRedo())
         return;
-    emit signal_AboutToChange();
+    AboutToChange();
     m_currentPage->undoStack.redo();
     HistoryChanged();
+}
+
+void MainDoc::EndCaptionEdit()
+{
+    if (m_view)
+        m_view->EndEdit(false);
+}
+
+void MainDoc::AboutToChange()
+{
+    EndCaptionEdit();
+    emit signal_AboutToChange();
 }
 
 void MainDoc::HistoryChanged()

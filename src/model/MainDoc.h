@@ -49,7 +49,7 @@ public:
     /// Until the next save, as for pages that differ from the file's.
     void MarkModified() { m_pageListModified = true; }
 
-    // Pages. What changes the current page first closes the caption editor and leaves any entered group.
+    // Pages. What changes the current page first ends the caption edit and leaves any entered group.
 
     const PageList& Pages() const { return m_pages; }
     /// Oldest first.
@@ -129,8 +129,8 @@ public:
     ObjectPtr hoverObject;
 
 signals:
-    /// Comes before a change of the selection, the history or the current page. Whoever shows a change that
-    /// is not yet a command has to take it back now.
+    /// Comes before a change of the selection, the history or the current page, once the caption edit has
+    /// ended. Whoever shows a change that is not yet a command has to take it back now.
     void signal_AboutToChange();
     /// Pages were added, closed, moved or renamed, or another has become current.
     void signal_PagesChanged();
@@ -143,6 +143,11 @@ private:
     class IntoGroupEditCommand;
     class OutGroupEditCommand;
 
+    /// A caption that is being typed is committed, as a step of its own, before the document changes in any
+    /// other way: so nothing acts under an open editor, and the steps undo in the order they were made.
+    void EndCaptionEdit();
+    /// Ends the caption edit, then tells of the change to come.
+    void AboutToChange();
     void LeavePage();
     void EnterPage(MainPage& page);
     void InsertPage(int index, std::unique_ptr<MainPage> page);

@@ -283,19 +283,56 @@ TEST_F(View, KeepsTheEditorInsideTheViewport)
     }
 }
 
-TEST_F(View, AnEditIsDroppedWithItsElementOrPage)
+// The document ends an open edit before it changes: the typing becomes a step of its own, on its page.
+TEST_F(View, AnEditEndsBeforeTheHistoryOrThePageChanges)
 {
     Drop(kObjectMimeType, int(KindId::Label));
     const ObjectPtr object = Objects().back();
     Type("x");
     doc.Undo();
-    Type(Qt::Key_Return);
+    EXPECT_FALSE(view.IsEditing());
+    EXPECT_EQ(object->caption, "Label");
     doc.Redo();
+    EXPECT_EQ(object->caption, "Labelx");
+
     object->EditInPlace(doc);
     Type("y");
     doc.NewPage();
     EXPECT_FALSE(view.IsEditing());
-    EXPECT_EQ(object->caption, "Label");
+    EXPECT_EQ(object->caption, "Labelxy");
+    doc.SetCurrentPage(0);
+    doc.Undo();
+    EXPECT_EQ(object->caption, "Labelx");
+}
+
+// An editor is placed for one zoom: a change of the zoom ends the edit first, and one that leaves the zoom
+// as it was leaves the editor open.
+TEST_F(View, AnEditEndsWhenTheZoomChanges)
+{
+    // As large as the viewport, so that the zoom that fits it follows the window's size.
+    const ObjectPtr object = Add({100, 100, 600, 400}, KindId::TextArea);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"in", [this] { view.ZoomIn(); }},
+        {"to fit", [this] { view.SetFitMode(true); }},
+        {"by the window", [this] { area.resize(700, 500); }},
+        {"to a size", [this] { view.SetZoom(1); }},
+        {"past the largest", [this] { view.ZoomIn(); }},
+    };
+    for (const auto& [change, act] : changes) {
+        SCOPED_TRACE(change);
+        const bool stays = change == changes[4].first;
+        if (stays)
+            view.SetZoom(ToolHost::kMaxZoom);
+        const QString former = object->caption;
+        object->EditInPlace(doc);
+        Type(Qt::Key_End, Qt::ControlModifier);
+        Type("z");
+        act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.IsEditing(), stays);
+        view.EndEdit(false);
+        EXPECT_EQ(object->caption, former + 'z');
+    }
 }
 
 TEST_F(View, TakesKindsAndLibraryEntries)
