@@ -28,9 +28,10 @@ struct XmlBounds
 
 /// A document from outside as an XML reader is to get it: in UTF-8 with a declaration of no other encoding,
 /// so that any reader decodes it to the text that was checked. It reads its source as it is read, and ends
-/// before a document type declaration, and before the start tag that has more attributes or declares more
-/// namespaces than its bounds allow (at the attribute, for a tag longer than a piece it reads at a time) or
-/// where a token grows past its bound. It is open once made.
+/// before a document type declaration. It also ends before what goes past its bounds: before the start tag
+/// of one attribute or one namespace too many or of a name or value too long (in a tag longer than a piece
+/// it reads at a time, at that attribute or where the reader stands), and where a text grows too long. It is
+/// open once made.
 class CheckedXmlDevice : public QIODevice
 {
 public:
