@@ -8,6 +8,7 @@
 #include "model/PagePainter.h"
 #include "storage/Package.h"
 #include "support/HostileDrawings.h"
+#include "support/HostileXml.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -176,6 +177,59 @@ const Case kCases[] = {
     {"a page whose element holds deeply nested elements that it skips", "m.xml",
      [] { return "<kanvix><objects><object objectID='0'>" + QByteArray("<x>").repeated(1'000'000); },
      ReadPageAt},
+    {"a page with one element of a million attributes", "t.kanvix",
+     [] {
+         return Zipped({Small("manifest.xml", "<manifest><file/></manifest>"),
+                        Deflated("page0.xml", PageOfManyAttributes(1'000'000))});
+     },
+     OpenPackageAt},
+    {"a page whose root declares 50,000 namespaces used by 200,000 prefixed names", "u.kanvix",
+     [] {
+         return Zipped({Small("manifest.xml", "<manifest><file/></manifest>"),
+                        Deflated("page0.xml", PageOfManyNamespaces(50'000, 200'000))});
+     },
+     OpenPackageAt},
+    {"a page entry of 128 MiB that is one page title", "v.kanvix",
+     [] { return FullPage("<kanvix title='", "a long title ", "'/>"); }, OpenPackageAt},
+    {"a page entry of 128 MiB that is one caption", "w.kanvix",
+     [] {
+         return FullPage("<kanvix><objects><object objectID='0'><text><p>", "a long caption ",
+                         "</p></text></object></objects></kanvix>");
+     },
+     OpenPackageAt},
+    {"a page entry of 128 MiB that is a Link Bar of 64 million items", "x.kanvix",
+     [] {
+         return FullPage("<kanvix><objects><object objectID='6'><text><p>", "a,",
+                         "</p></text></object></objects></kanvix>");
+     },
+     OpenPackageAt},
+    {"a page entry of 128 MiB that is a link list of 64 million links", "y.kanvix",
+     [] {
+         return FullPage("<kanvix><objects><object objectID='0'><properties link='", "1,",
+                         "'/></object></objects></kanvix>");
+     },
+     OpenPackageAt},
+    {"a page entry of 128 MiB that is an icon's name", "z.kanvix",
+     [] {
+         return FullPage("<kanvix><objects><object objectID='54'><properties icon='", "a",
+                         "'/></object></objects></kanvix>");
+     },
+     OpenPackageAt},
+    {"a link list of 48 million links, as long as a token may be", "A.kanvix",
+     [] {
+         return Zipped({Small("manifest.xml", "<manifest><file/></manifest>"),
+                        FillingAToken("page0.xml", "<kanvix><objects><object objectID='0'><properties link='",
+                                      "1,", "'/></object></objects></kanvix>")});
+     },
+     OpenPackageAt},
+    {"an icon whose name is as long as a token may be", "B.kanvix",
+     [] {
+         return Zipped(
+             {Small("manifest.xml", "<manifest><file/></manifest>"),
+              FillingAToken("page0.xml", "<kanvix><objects><object objectID='54'><properties icon='", "a",
+                            "'/></object></objects></kanvix>")});
+     },
+     OpenPackageAt},
     {"a page of 128 MiB refused in its first kilobytes, deep then blank", "n.kanvix",
      [] { return FullPage("<kanvix><objects>" + QByteArray("<x>").repeated(600), " "); }, OpenPackageAt},
     {"a page of 128 MiB of nested unknown elements", "o.kanvix",

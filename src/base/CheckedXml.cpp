@@ -2,6 +2,8 @@
 
 #include <QXmlStreamReader>
 
+#include <array>
+
 namespace kanvix {
 
 using namespace Qt::StringLiterals;
@@ -17,6 +19,11 @@ constexpr qsizetype kMaxDeclaration = 2 << 20;
 constexpr qint64 kChunk = 64 * 1024;
 
 constexpr QByteArrayView kMark = "\xef\xbb\xbf";
+
+// The longest marker that tells what follows a '<'.
+constexpr QByteArrayView kCData = "<![CDATA[";
+// What an attribute's name begins with when it declares a prefix.
+constexpr QByteArrayView kDeclaration = "xmlns:";
 
 bool IsBlank(char c)
 {
@@ -67,9 +74,22 @@ QString PlainDeclaration(QStringView declaration)
     return plain + QString(std::max<qsizetype>(given - made, 0), ' ') + "?>";
 }
 
+// Whether the byte ends a name within a tag.
+bool EndsName(char c)
+{
+    static constexpr auto kEnds = [] {
+        std::array<bool, 256> ends{};
+        for (const char end : QByteArrayView("/>='\" \t\r\n"))
+            ends[quint8(end)] = true;
+        return ends;
+    }();
+    return kEnds[quint8(c)];
+}
+
 } // namespace
 
-CheckedXmlDevice::CheckedXmlDevice(QIODevice& source, qint64 most) : m_source(source), m_left(most)
+CheckedXmlDevice::CheckedXmlDevice(QIODevice& source, qint64 most, const XmlBounds& bounds)
+    : m_source(source), m_left(most), m_bounds(bounds)
 {
     open(QIODevice::ReadOnly);
 }
@@ -92,12 +112,6 @@ qint64 CheckedXmlDevice::readData(char* data, qint64 maxSize)
             std::memcpy(data + given, m_out.constData() + m_taken, size_t(ready));
             m_taken += ready;
             given += ready;
-        } else if (m_within == Within::Plain && m_plain) {
-            // A document in UTF-8 goes on from the source as it is.
-            const qint64 read = Pull(data + given, maxSize - given);
-            if (read == 0)
-                break;
-            given += read;
         } else if (!Produce()) {
             break;
         }
@@ -138,26 +152,35 @@ QByteArray CheckedXmlDevice::ReadSource(qint64 count)
 
 bool CheckedXmlDevice::Produce()
 {
-    if (m_within == Within::DocumentType)
+    if (m_within == Within::DocumentType || m_excess != Excess::None)
         return false;
     if (!m_headRead) {
         ReadHead();
         Walk();
+        Scan();
         return true;
     }
     if (m_end != End::Open)
         return false;
-    // What is left is at most the tail of a marker that the walk waits to see whole.
+    // What is left is the tail of a marker that the walk or the scan waits to see whole, or a held tag.
     m_out.remove(0, m_taken);
     m_at = std::max<qsizetype>(m_at - m_taken, 0);
+    m_name = std::max<qsizetype>(m_name - m_taken, 0);
+    if (m_tag >= 0)
+        m_tag -= m_taken;
     m_taken = 0;
-    QByteArray bytes(kChunk, Qt::Uninitialized);
-    bytes.resize(Pull(bytes.data(), kChunk));
-    if (m_plain)
-        m_out += bytes;
-    else
+    if (m_plain) {
+        // A document in UTF-8 goes on from the source as it is.
+        const qsizetype size = m_out.size();
+        m_out.resize(size + kChunk);
+        m_out.resize(size + Pull(m_out.data() + size, kChunk));
+    } else {
+        QByteArray bytes(kChunk, Qt::Uninitialized);
+        bytes.resize(Pull(bytes.data(), kChunk));
         Decode(bytes);
+    }
     Walk();
+    Scan();
     return true;
 }
 
@@ -264,7 +287,7 @@ void CheckedXmlDevice::Walk()
         case Within::Comment:
         case Within::Instruction: {
             const QByteArrayView close = m_within == Within::Comment ? "-->" : "?>";
-            const qsizetype end = rest.indexOf(close);
+            const qsizetype end = close.size() == 1 ? rest.indexOf(close.front()) : rest.indexOf(close);
             if (end >= 0) {
                 m_at += end + close.size();
                 m_within = Within::Blanks;
@@ -283,9 +306,171 @@ void CheckedXmlDevice::Walk()
     }
 }
 
+// Scans the markup after what may stand before a document type declaration, in the text as the reader is to
+// get it, and counts what the reader would spend most on. Each marker and quote is a byte of its own in
+// UTF-8, and a value or a comment cannot hold a marker of its own end.
+void CheckedXmlDevice::Scan()
+{
+    const bool last = m_end != End::Open;
+    while (m_within == Within::Plain && m_excess == Excess::None && m_at < m_out.size()) {
+        const QByteArrayView rest = QByteArrayView(m_out).sliced(m_at);
+        switch (m_markup) {
+        case Markup::Text: {
+            const qsizetype end = rest.indexOf('<');
+            if (!Grow(end < 0 ? rest.size() : end))
+                return;
+            if (end < 0) {
+                m_at = m_out.size();
+                break;
+            }
+            m_at += end;
+            m_markup = Markup::Open;
+            continue;
+        }
+        case Markup::Open: {
+            const char next = rest.size() > 1 ? rest[1] : '\0';
+            if ((rest.size() < 2 || (next == '!' && rest.size() < kCData.size())) && !last)
+                return;
+            m_token = 0;
+            if (next == '!' && rest.startsWith("<!--")) {
+                m_markup = Markup::Comment;
+                m_at += 4;
+            } else if (next == '!' && rest.startsWith(kCData)) {
+                m_markup = Markup::CData;
+                m_at += kCData.size();
+            } else if (next == '?') {
+                m_markup = Markup::Instruction;
+                m_at += 2;
+            } else if (next == '!' || next == '/') {
+                m_markup = Markup::ToClose;
+                m_at += 2;
+            } else {
+                m_markup = Markup::Tag;
+                m_tag = m_at++;
+                m_attributes = -1;
+            }
+            continue;
+        }
+        case Markup::Tag: {
+            // Names and values follow each other until the tag ends: the loop keeps to them.
+            const char* const begin = rest.data();
+            const char* const end = begin + rest.size();
+            const char* p = begin;
+            while (p != end && m_markup == Markup::Tag) {
+                const char c = *p;
+                if (!EndsName(c)) {
+                    const char* const start = p;
+                    if (!m_inName) {
+                        m_inName = true;
+                        m_name = m_at + (p - begin);
+                        m_declares = true;
+                        if (++m_attributes > m_bounds.attributes)
+                            return Exceed(Excess::Attributes, m_name);
+                    }
+                    while (p != end && !EndsName(*p))
+                        ++p;
+                    for (const char* k = start; k != p && m_token + (k - start) < kDeclaration.size(); ++k)
+                        m_declares = m_declares && *k == kDeclaration[m_token + (k - start)];
+                    if (m_token + (p - start) > m_bounds.tokenBytes)
+                        return Exceed(Excess::Token,
+                                      m_at + (start - begin) + qsizetype(m_bounds.tokenBytes - m_token));
+                    m_token += p - start;
+                    continue;
+                }
+                if (m_inName) {
+                    EndName();
+                    if (m_excess != Excess::None)
+                        return;
+                }
+                m_token = 0;
+                ++p;
+                if (c == '>') {
+                    m_markup = Markup::Text;
+                    m_tag = -1;
+                } else if (c == '\'' || c == '"') {
+                    // Most values are short, and end in what has come.
+                    const char* close = p;
+                    while (close != end && *close != c)
+                        ++close;
+                    if (close == end || close - p > m_bounds.tokenBytes) {
+                        m_markup = Markup::Value;
+                        m_quote = c;
+                        break;
+                    }
+                    p = close + 1;
+                }
+            }
+            m_at += p - begin;
+            continue;
+        }
+        case Markup::Value: {
+            const qsizetype end = rest.indexOf(m_quote);
+            if (!Grow(end < 0 ? rest.size() : end))
+                return;
+            m_at += end < 0 ? rest.size() : end + 1;
+            if (end >= 0) {
+                m_markup = Markup::Tag;
+                m_token = 0;
+            }
+            continue;
+        }
+        case Markup::Comment:
+        case Markup::CData:
+        case Markup::Instruction:
+        case Markup::ToClose: {
+            static constexpr QByteArrayView kCloses[] = {"-->", "]]>", "?>", ">"};
+            const QByteArrayView close = kCloses[int(m_markup) - int(Markup::Comment)];
+            const qsizetype end = close.size() == 1 ? rest.indexOf(close.front()) : rest.indexOf(close);
+            const qsizetype passed = end >= 0 ? end : std::max<qsizetype>(rest.size() - close.size() + 1, 0);
+            // Qt's reader holds the text of a CDATA section as it holds any other.
+            if (m_markup == Markup::CData && !Grow(passed))
+                return;
+            m_at += passed;
+            if (end < 0)
+                return;
+            m_at += close.size();
+            m_markup = Markup::Text;
+            continue;
+        }
+        }
+    }
+    // A long tag goes on to the reader as it comes.
+    if (m_tag >= 0 && m_at - m_tag > kChunk)
+        m_tag = -1;
+}
+
+bool CheckedXmlDevice::Grow(qsizetype bytes)
+{
+    m_token += bytes;
+    if (m_token <= m_bounds.tokenBytes)
+        return true;
+    Exceed(Excess::Token, m_at + bytes - qsizetype(m_token - m_bounds.tokenBytes));
+    return false;
+}
+
+void CheckedXmlDevice::EndName()
+{
+    m_inName = false;
+    // "xmlns" itself declares the default namespace, "xmlns:" a prefix; the element's own name declares none.
+    if (m_attributes > 0 && m_declares && m_token >= kDeclaration.size() - 1
+        && ++m_namespaces > m_bounds.namespaces)
+        Exceed(Excess::Namespaces, m_name);
+}
+
+void CheckedXmlDevice::Exceed(Excess excess, qsizetype at)
+{
+    m_excess = excess;
+    m_cut = m_tag >= 0 ? m_tag : std::max(at, m_taken);
+}
+
 qint64 CheckedXmlDevice::Ready() const
 {
-    return m_within == Within::Plain ? m_out.size() : m_at;
+    if (m_excess != Excess::None)
+        return m_cut;
+    if (m_within != Within::Plain)
+        return m_at;
+    // What is left at the end goes to the reader as it is, which fails where it must.
+    return m_end != End::Open ? m_out.size() : m_tag >= 0 ? m_tag : m_at;
 }
 
 } // namespace kanvix

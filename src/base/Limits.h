@@ -31,4 +31,20 @@ inline constexpr int kMaxRenderedPictureMegabytes = 96;
 /// Megabytes that the decodes running at one time may take.
 inline constexpr int kMaxDecodingMegabytes = kMaxPictureMegabytes;
 
+/// Attributes that one element of a document from outside may have. Qt's reader checks each against the
+/// others; a page's element has a few dozen, an element of a real drawing fewer.
+inline constexpr int kMaxXmlAttributes = 256;
+/// Namespaces that one document from outside may declare. Qt's reader looks each prefixed name up among
+/// all that are declared; a real drawing declares a few.
+inline constexpr int kMaxXmlNamespaces = 128;
+/// Bytes of one name, attribute value or run of text in a document from outside. Qt's reader holds such a
+/// token whole as it parses it, in two bytes a character, and the model takes a copy: this is what the
+/// program can hold twice, above a page title of a hundred million characters.
+inline constexpr qint64 kMaxXmlTokenBytes = qint64(96) << 20;
+/// Bytes of a file name once encoded: no common file system takes a longer one.
+inline constexpr qsizetype kMaxFileNameBytes = 255;
+/// Links that one element keeps. Each item takes at least a unit of the page and none lies past
+/// kMaxCoordinate, so no kind lays out more items than this.
+inline constexpr qsizetype kMaxLinks = 1'000'000;
+
 } // namespace kanvix

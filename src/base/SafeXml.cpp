@@ -23,13 +23,30 @@ QString TooDeepReason()
     return "Elements are nested too deeply.";
 }
 
-SafeXml::SafeXml(QIODevice& device, int maxDepth)
-    : m_document(device), m_reader(&m_document), m_maxDepth(maxDepth)
+QString ExcessReason(CheckedXmlDevice::Excess excess, const XmlBounds& bounds)
+{
+    switch (excess) {
+    case CheckedXmlDevice::Excess::Attributes:
+        return QString("An element has more than %1 attributes.").arg(bounds.attributes);
+    case CheckedXmlDevice::Excess::Namespaces:
+        return QString("The document declares more than %1 namespaces.").arg(bounds.namespaces);
+    case CheckedXmlDevice::Excess::Token:
+        return QString("A name, a value or a text is longer than %1 MiB.").arg(bounds.tokenBytes >> 20);
+    case CheckedXmlDevice::Excess::None:
+        break;
+    }
+    return {};
+}
+
+SafeXml::SafeXml(QIODevice& device, int maxDepth, const XmlBounds& bounds)
+    : m_document(device, std::numeric_limits<qint64>::max(), bounds), m_reader(&m_document),
+      m_maxDepth(maxDepth)
 {
 }
 
-SafeXml::SafeXml(const QByteArray& xml, int maxDepth)
-    : m_bytes(std::make_unique<QBuffer>()), m_document(Opened(*m_bytes, xml)), m_reader(&m_document),
+SafeXml::SafeXml(const QByteArray& xml, int maxDepth, const XmlBounds& bounds)
+    : m_bytes(std::make_unique<QBuffer>()),
+      m_document(Opened(*m_bytes, xml), std::numeric_limits<qint64>::max(), bounds), m_reader(&m_document),
       m_maxDepth(maxDepth)
 {
 }
@@ -42,6 +59,10 @@ QXmlStreamReader::TokenType SafeXml::ReadNext()
         // in what may stand before it; both fail where they stopped.
         if (m_reader.error() != QXmlStreamReader::CustomError && m_document.DeclaresDocumentType())
             m_reader.raiseError(NoDocumentTypeReason());
+        // The document ends before what goes past a bound.
+        else if (m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
+                 && m_document.Exceeded() != CheckedXmlDevice::Excess::None)
+            m_reader.raiseError(ExcessReason(m_document.Exceeded(), m_document.Bounds()));
         break;
     case QXmlStreamReader::DTD:
         m_reader.raiseError(NoDocumentTypeReason());

@@ -1,8 +1,8 @@
 #pragma once
 
 // Qt's XML reader would expand the entities of a document type declaration, which CheckedXmlDevice keeps from
-// it. The reader also keeps every open element, so one that reads no further than a bound of nesting costs no
-// more.
+// it, as it keeps what goes past the bounds of attributes, namespaces and tokens. The reader also keeps every
+// open element, so one that reads no further than a bound of nesting costs no more.
 
 #include "base/CheckedXml.h"
 
@@ -19,17 +19,19 @@ inline constexpr int kMaxXmlDepth = 256;
 /// The reasons that the reader gives for such documents.
 QString NoDocumentTypeReason();
 QString TooDeepReason();
+QString ExcessReason(CheckedXmlDevice::Excess excess, const XmlBounds& bounds = {});
 
 /// Reads a document from outside, which it is handed as CheckedXmlDevice reads it, a piece at a time. It
-/// fails at a document type declaration, and at the first element nested deeper than the bound, whether it is
-/// read or skipped. Every read goes through it; the reader it shows is for asking only.
+/// fails at a document type declaration, at the first element nested deeper than the bound, whether it is
+/// read or skipped, and where the document goes past one of its bounds. Every read goes through it; the
+/// reader it shows is for asking only.
 class SafeXml
 {
 public:
     /// The device stays open while the document is read, which begins where the device stands.
-    explicit SafeXml(QIODevice& device, int maxDepth = kMaxXmlDepth);
+    explicit SafeXml(QIODevice& device, int maxDepth = kMaxXmlDepth, const XmlBounds& bounds = {});
     /// A small document held whole, such as a reply from the network.
-    explicit SafeXml(const QByteArray& xml, int maxDepth = kMaxXmlDepth);
+    explicit SafeXml(const QByteArray& xml, int maxDepth = kMaxXmlDepth, const XmlBounds& bounds = {});
 
     const QXmlStreamReader& Reader() const { return m_reader; }
     bool AtEnd() const { return m_reader.atEnd(); }

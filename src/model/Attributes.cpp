@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Folders.h"
+#include "base/Limits.h"
 #include "model/MainDoc.h"
 #include "model/PageFile.h"
 
@@ -79,14 +80,23 @@ public:
 
     void Links(LinkTo& linkTo) override
     {
-        for (const QStringView number : Text("link").tokenize(u',', Qt::SkipEmptyParts))
+        for (const QStringView number : Text("link").tokenize(u',', Qt::SkipEmptyParts)) {
+            if (linkTo.links.size() == kMaxLinks)
+                break;
             linkTo.links.append(number.toInt());
+        }
     }
 
 private:
     void Attachment(const char* name, QString& path, bool mayBeResource) override
     {
-        const QString value = Text(name).toString();
+        // A name longer than a file system takes names no file: it is missing, as one that is not plain.
+        const QStringView text = Text(name);
+        if (text.size() > kMaxFileNameBytes || text.toUtf8().size() > kMaxFileNameBytes) {
+            path.clear();
+            return;
+        }
+        const QString value = text.toString();
         if (value.isEmpty() || (mayBeResource && value.startsWith(':'))) {
             path = value;
             return;

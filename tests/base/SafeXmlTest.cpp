@@ -2,6 +2,7 @@
 
 #include "support/Support.h"
 #include "support/Utf7.h"
+#include "support/XmlText.h"
 
 #include <QBuffer>
 #include <QStringEncoder>
@@ -57,9 +58,9 @@ QStringList QtTokens(const QByteArray& xml)
     return Tokens([&] { return reader.readNext(); }, reader);
 }
 
-QStringList SafeTokens(const QByteArray& xml)
+QStringList SafeTokens(const QByteArray& xml, const XmlBounds& bounds = {})
 {
-    SafeXml reader(xml);
+    SafeXml reader(xml, kMaxXmlDepth, bounds);
     return Tokens([&] { return reader.ReadNext(); }, reader.Reader());
 }
 
@@ -224,6 +225,67 @@ TEST(SafeXml, StopsAtTheFirstElementDeeperThanTheBound)
     }
 }
 
+TEST(SafeXml, EndsTheDocumentBeforeWhatGoesPastItsBounds)
+{
+    // Four attributes on an element, three namespaces in a document and tokens of ten bytes.
+    constexpr XmlBounds kSmall{4, 3, 10};
+    using enum CheckedXmlDevice::Excess;
+    const QByteArray longValue = "'" + QByteArray(100'000, 'v') + "'";
+    const struct
+    {
+        const char* name;
+        QByteArray xml;
+        CheckedXmlDevice::Excess excess;
+        // Where the reader ends: before the start tag, or where a text grows past the bound of a token.
+        int line = 0, column = 0;
+        XmlBounds bounds = kSmall;
+    } cases[] = {
+        {"attributes up to the bound", "<r>\n<e" + ManyAttributes(4) + "/></r>", None},
+        {"an attribute more", "<r>\n<a/><e" + ManyAttributes(5) + "/></r>", Attributes, 2, 4},
+        {"namespaces up to the bound", "<r xmlns='u'>\n<e xmlns:a='u'/><f xmlns:b='u' b:x=''/></r>", None},
+        {"a namespace more, on another element",
+         "<r xmlns='u'>\n<e xmlns:a='u'/><f xmlns:b='u'/><g xmlns:c='u'/></r>", Namespaces, 2, 32},
+        {"names that only begin as a declaration",
+         "<xmlns xmlnsa='' xmlns-b='' axmlns='' xmlns.c=''><xmlns/></xmlns>", None},
+        {"a value, a name, a text and a section of the bound",
+         "<r a='0123456789'><r012345678>0123456789<![CDATA[0123456789]]></r012345678></r>", None},
+        {"a value past the bound", "<r>\n<e a='01234567890'/></r>", Token, 2, 0},
+        {"a name past the bound", "<r>\n<e0123456789/></r>", Token, 2, 0},
+        {"an attribute's name past the bound", "<r>\n<e a0123456789=''/></r>", Token, 2, 0},
+        {"a text past the bound", "<r>\n<e/>0123456789ab</r>", Token, 2, 14},
+        {"a section past the bound", "<r><![CDATA[0123456789ab]]></r>", Token, 1, 22},
+        {"a comment of any length", "<r><!--" + QByteArray(100, 'c') + "--></r>", None},
+        {"too many attributes on a tag longer than a piece",
+         "<r>\n<e v=" + longValue + ManyAttributes(4) + "/></r>",
+         Attributes,
+         2,
+         int(longValue.size()) + 24,
+         {4, 3, kMaxXmlTokenBytes}},
+    };
+    for (const auto& [name, xml, excess, line, column, bounds] : cases) {
+        SCOPED_TRACE(name);
+        const QStringList tokens = SafeTokens(xml, bounds);
+        QBuffer source;
+        source.setData(xml);
+        source.open(QIODevice::ReadOnly);
+        CheckedXmlDevice checked(source, std::numeric_limits<qint64>::max(), bounds);
+        const QByteArray document = checked.readAll();
+        EXPECT_EQ(checked.Exceeded(), excess);
+        EXPECT_EQ(checked.Refused(), excess != None);
+        if (excess == None) {
+            EXPECT_EQ(tokens, QtTokens(xml));
+            EXPECT_EQ(document, xml);
+            continue;
+        }
+        EXPECT_EQ(tokens.last(), ExcessReason(excess, bounds));
+        EXPECT_TRUE(tokens.at(tokens.size() - 2).endsWith(QString(" at %1:%2").arg(line).arg(column)))
+            << tokens.at(tokens.size() - 2).toStdString();
+        // The reader gets the document as far as it ends, and no further.
+        EXPECT_TRUE(xml.startsWith(document));
+        EXPECT_EQ(QtTokens(document).last(), "Premature end of document.");
+    }
+}
+
 TEST(SafeXml, ReadsTextAsQtsReaderDoes)
 {
     const QByteArray xml = "<r><a>1<!-- c -->&amp;<?p i?><b>2<c>3</c></b>4</a><z/></r>";
@@ -269,6 +331,10 @@ TEST(SafeXml, ReadsADocumentAsItComesWhereverItIsCut)
         {"a document type in UTF-16", Encoded("UTF-16", doctype)},
         {"a document type in UTF-7", Encoded("UTF-7", "<?xml version='1.0' encoding='UTF-7'?>" + doctype)},
         {"a document type after a long declaration", Encoded("ISO-8859-1", padded + doctype)},
+        {"a document of an element of too many attributes",
+         "<r>\n<e a='1'/>\n<e" + ManyAttributes(kMaxXmlAttributes + 1) + "/></r>"},
+        {"a document of too many namespaces in UTF-16",
+         Encoded("UTF-16", "<r" + ManyAttributes(kMaxXmlNamespaces, "xmlns:p", "u") + "><e xmlns='u'/></r>")},
     };
     const auto tokens = [](QIODevice& source) {
         SafeXml reader(source);
@@ -283,7 +349,7 @@ TEST(SafeXml, ReadsADocumentAsItComesWhereverItIsCut)
         SCOPED_TRACE(name);
         ASSERT_GT(xml.size(), 64);
         const QStringList whole = SafeTokens(xml);
-        EXPECT_EQ(whole.last().isEmpty(), !QByteArray(name).contains("document type"))
+        EXPECT_EQ(whole.last().isEmpty(), !QByteArray(name).contains("document "))
             << whole.last().toStdString();
         const std::optional<QByteArray> document = CheckedXml(xml);
         QList<QList<qsizetype>> cuts(xml.size() - 1);

@@ -14,6 +14,7 @@
 #include "storage/Package.h"
 #include "storage/Templates.h"
 #include "support/HostileDrawings.h"
+#include "support/HostileXml.h"
 #include "support/Variants.h"
 
 #include <QDir>
@@ -38,6 +39,13 @@ QString TooDeep(const QString& path, int line, const QByteArray& head, int depth
     return QString("Parse error in file %1 at line %2, column %3:\n%4")
         .arg(path, QString::number(line), QString::number(head.size() + 3 * (deepest + 1 - depthOfHead)),
              TooDeepReason());
+}
+
+// Where the reader ended before what went past a bound of a document.
+QString PastBound(const QString& path, int line, qint64 column, CheckedXmlDevice::Excess excess)
+{
+    return QString("Parse error in file %1 at line %2, column %3:\n%4")
+        .arg(path, QString::number(line), QString::number(column), ExcessReason(excess));
 }
 
 QString Limit(const QString& text)
@@ -177,6 +185,7 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
         return Refused(loaded.read);
     };
     const QByteArray pageHead = "<kanvix>\n<objects><object objectID='0'>";
+    const Entry manyAttributes = Deflated("page0.xml", PageOfManyAttributes(1'000'000));
     const QByteArray packageHead = "<kanvix><objects>";
     const qsizetype pages = kMaxEntryBytes / 7 - 100'000; // As many as fit into one entry as "<file/>".
 
@@ -343,6 +352,105 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          true,
          {},
          [](const MainDoc& doc) { EXPECT_EQ(doc.PageAt(2)->objects.at(0)->caption, "&<>\"'AB"); }},
+        {"a page with one element of a million attributes",
+         [&] {
+             MakeFile("hostile.kanvix", Zipped({Small("manifest.xml", manifest), manyAttributes}));
+         },
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {PastBound(g_UnzipDir + "page0.xml", 2, 0, CheckedXmlDevice::Excess::Attributes)},
+         [](const MainDoc& doc) { EXPECT_TRUE(doc.CurrentObjects().empty()); }},
+        {"a library with one element of a million attributes",
+         writeLibrary(PageOfManyAttributes(1'000'000)),
+         openLibrary,
+         false,
+         {PastBound(library, 2, 0, CheckedXmlDevice::Excess::Attributes)}},
+        {"a drawing with one element of a million attributes",
+         withPicture("drawing.svg", kSvgStart + "<rect" + ManyAttributes(1'000'000) + "/></svg>"),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         missingPicture},
+        {"a page whose root declares 50,000 namespaces used by 200,000 prefixed names",
+         [&] {
+             MakeFile("hostile.kanvix",
+                      Zipped({Small("manifest.xml", manifest),
+                              Deflated("page0.xml", PageOfManyNamespaces(50'000, 200'000))}));
+         },
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {PastBound(g_UnzipDir + "page0.xml", 1, 0, CheckedXmlDevice::Excess::Namespaces)}},
+        {"a library whose root declares 50,000 namespaces used by 200,000 prefixed names",
+         writeLibrary(PageOfManyNamespaces(50'000, 200'000)),
+         openLibrary,
+         false,
+         {PastBound(library, 1, 0, CheckedXmlDevice::Excess::Namespaces)}},
+        {"a page entry of 128 MiB that is one caption",
+         [&] {
+             MakeFile("hostile.kanvix",
+                      Zipped({Small("manifest.xml", manifest),
+                              Filling("page0.xml", pageHead + "<text><p>", "a long caption ",
+                                      "</p></text></object></objects></kanvix>")}));
+         },
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {PastBound(g_UnzipDir + "page0.xml", 2,
+                    pageHead.size() - pageHead.indexOf('\n') - 1 + 9 + kMaxXmlTokenBytes,
+                    CheckedXmlDevice::Excess::Token)},
+         // The label is kept without the caption that its file could not hold.
+         [](const MainDoc& doc) {
+             ASSERT_EQ(doc.CurrentObjects().size(), 1u);
+             EXPECT_TRUE(doc.CurrentObjects().at(0)->caption.isEmpty());
+         }},
+        {"a Link Bar whose items are as long as a token may be",
+         [&] {
+             MakeFile("hostile.kanvix",
+                      Zipped({Small("manifest.xml", manifest),
+                              FillingAToken(
+                                  "page0.xml",
+                                  "<kanvix><objects><object objectID='6' width='900' height='30'><text><p>",
+                                  "a,", "</p></text></object></objects></kanvix>")}));
+         },
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         [](const MainDoc& doc) {
+             ASSERT_EQ(doc.CurrentObjects().size(), 1u);
+             EXPECT_EQ(doc.CurrentObjects().at(0)->caption.size(), kMaxXmlTokenBytes / 2 * 2);
+             PaintsAtOnce(doc.CurrentPage());
+         }},
+        {"a link list as long as a token may be",
+         [&] {
+             MakeFile("hostile.kanvix", Zipped({Small("manifest.xml", manifest),
+                                                FillingAToken("page0.xml", pageHead + "<properties link='",
+                                                              "1,", "'/></object></objects></kanvix>")}));
+         },
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         [](const MainDoc& doc) {
+             const auto& label = dynamic_cast<const LinkTo&>(*doc.CurrentObjects().at(0));
+             EXPECT_EQ(label.links.size(), kMaxLinks);
+         }},
+        {"icons whose names are longer than a file name",
+         [&] {
+             const QByteArray icon = "<object objectID='54'><properties icon='";
+             MakeFile("hostile.kanvix",
+                      Zipped({Small("manifest.xml", manifest),
+                              FillingAToken("page0.xml",
+                                            "<kanvix><objects>" + icon + ':'
+                                                + QByteArray("\xc3\xa9").repeated(kMaxFileNameBytes / 2 + 1)
+                                                + "'/></object>" + icon,
+                                            ":a", "'/></object></objects></kanvix>")}));
+         },
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         [](const MainDoc& doc) {
+             ASSERT_EQ(doc.CurrentObjects().size(), 2u);
+             for (const ObjectPtr& icon : doc.CurrentObjects())
+                 EXPECT_FALSE(dynamic_cast<const A_Icon&>(*icon).HasIcon());
+         }},
         {"a picture whose header claims a huge size",
          withPicture("big.png", Png(60'000, 60'000)),
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
@@ -490,11 +598,8 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          },
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
          true,
-         {},
-         [](const MainDoc& doc) {
-             EXPECT_EQ(doc.PageAt(1)->title.size(), (kMaxEntryBytes / 13 - 1) * 13);
-             EXPECT_TRUE(doc.PageAt(1)->title.endsWith("a long title "));
-         }},
+         {PastBound(g_UnzipDir + "page0.xml", 1, 15 + kMaxXmlTokenBytes, CheckedXmlDevice::Excess::Token)},
+         [](const MainDoc& doc) { EXPECT_FALSE(doc.PageAt(1)->title.startsWith("a long title")); }},
         {"a manifest that names millions of pages",
          [&] {
              MakeFile("hostile.kanvix",
