@@ -370,7 +370,7 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
          true,
          {},
-         missingPicture},
+         refusedOnceRead},
         {"a page whose root declares 50,000 namespaces used by 200,000 prefixed names",
          [&] {
              MakeFile("hostile.kanvix",

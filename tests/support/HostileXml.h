@@ -8,22 +8,6 @@
 
 namespace kanvix::test {
 
-/// An entry of the content, deflated as well as zlib can.
-inline Entry Deflated(const QByteArray& name, const QByteArray& content)
-{
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
-    QByteArray deflated(qsizetype(deflateBound(&stream, uLong(content.size()))), Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
-    stream.avail_in = uInt(content.size());
-    stream.next_out = reinterpret_cast<Bytef*>(deflated.data());
-    stream.avail_out = uInt(deflated.size());
-    deflate(&stream, Z_FINISH);
-    deflated.resize(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return {name, deflated, Crc32(content), quint32(content.size())};
-}
-
 /// A page of one label with so many attributes.
 inline QByteArray PageOfManyAttributes(int count)
 {
