@@ -6,6 +6,12 @@
 #include <QSaveFile>
 
 namespace kanvix {
+namespace {
+
+// NAME_MAX of the usual file systems, in bytes of the encoded name.
+constexpr qsizetype kMaxFileNameBytes = 255;
+
+} // namespace
 
 Status OpenToRead(QFile& file)
 {
@@ -54,10 +60,20 @@ Status CopyFileContent(const QString& source, const QString& target)
     return WriteFile(target, *bytes);
 }
 
+QString FileNameFault(const QString& name)
+{
+    if (std::ranges::any_of(name, [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return "its name holds control characters";
+    if (QFile::encodeName(name).size() > kMaxFileNameBytes)
+        return QString("its name is longer than the %1 bytes that a file name may have")
+            .arg(kMaxFileNameBytes);
+    return {};
+}
+
 bool IsPlainFileName(const QString& name)
 {
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\')
-           && !name.contains(QChar::Null);
+           && FileNameFault(name).isEmpty();
 }
 
 bool RemoveDirRecursive(const QString& path)

@@ -23,7 +23,11 @@ Status WriteImage(const QString& path, const QImage& image, const char* format, 
 /// WriteFile() of the source's content. The copy does not inherit the source's permissions.
 Status CopyFileContent(const QString& source, const QString& target);
 
-/// Whether the name, put behind a folder, stays inside that folder.
+/// Why the name cannot name a file here, in words, or nothing: it holds control characters, or is longer
+/// than a file system allows. Slashes are IsPlainFileName()'s to refuse.
+QString FileNameFault(const QString& name);
+
+/// Whether the name, put behind a folder, stays inside that folder and can name a file there.
 bool IsPlainFileName(const QString& name);
 
 /// Deletes a folder with all in it, read-only files too. Links are removed, never followed.

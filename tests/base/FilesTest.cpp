@@ -17,6 +17,35 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
     EXPECT_EQ(QDir(TempPath("folder")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
 }
 
+TEST(Files, NamesThatCannotNameAFileHereAreNotPlain)
+{
+    const QString tooLong = "its name is longer than the 255 bytes that a file name may have";
+    const QString control = "its name holds control characters";
+    const struct
+    {
+        QString name;
+        bool plain;
+        QString fault;
+    } cases[] = {
+        {"a.png", true, ""},
+        {QString(255, 'x'), true, ""},
+        {QString(256, 'x'), false, tooLong},
+        {QString(127, u'\u00e9') + "x", true, ""},
+        {QString(128, u'\u00e9'), false, tooLong}, // Two bytes each.
+        {"a\tb", false, control},
+        {"a\u007fb", false, control},
+        {"a\u0085b", false, control},
+        {"", false, ""},
+        {"..", false, ""},
+        {"a/b", false, ""},
+        {"a\\b", false, ""},
+    };
+    for (const auto& [name, plain, fault] : cases) {
+        EXPECT_EQ(IsPlainFileName(name), plain) << qPrintable(name);
+        EXPECT_EQ(FileNameFault(name), fault) << qPrintable(name);
+    }
+}
+
 TEST(Files, RemovingAFolderDoesNotFollowLinks)
 {
     const QString precious = MakeFile("outside/precious", "x");
