@@ -42,6 +42,17 @@ Status WriteFile(const QString& path, const QByteArray& bytes)
     return CannotWrite(QFileInfo(path).fileName(), file.errorString());
 }
 
+Status WriteScratchFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
+        return {};
+    const Status failed = CannotWrite(QFileInfo(path).fileName(), file.errorString());
+    file.close(); // A file that cannot flush is removed only once it is closed.
+    QFile::remove(path);
+    return failed;
+}
+
 Status WriteImage(const QString& path, const QImage& image, const char* format, int quality)
 {
     QBuffer buffer;

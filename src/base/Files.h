@@ -17,6 +17,10 @@ Result<QByteArray> ReadFile(const QString& path);
 /// Everything the user keeps is written through this function.
 Status WriteFile(const QString& path, const QByteArray& bytes);
 
+/// Writes a scratch file that nothing keeps beyond this run: no sync to disk, and a crash may leave it cut
+/// short. A failed write leaves no file.
+Status WriteScratchFile(const QString& path, const QByteArray& bytes);
+
 /// WriteFile() of the image encoded in a format such as "PNG".
 Status WriteImage(const QString& path, const QImage& image, const char* format, int quality = -1);
 

@@ -170,7 +170,9 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
     const auto pageAndPictureRead = [](const MainDoc& doc) {
         ASSERT_EQ(doc.CurrentObjects().size(), 1u);
         EXPECT_FALSE(dynamic_cast<const Image&>(*doc.CurrentObjects().at(0)).ImagePicture().IsNull());
-        EXPECT_EQ(Listing(g_UnzipDir), QStringList({"manifest.xml", "page0.xml", "shown.png"}));
+        QStringList unpacked = Listing(g_UnzipDir);
+        unpacked.removeOne("shown.png"); // Moved into the work folder unless an equal copy is there.
+        EXPECT_EQ(unpacked, QStringList({"manifest.xml", "page0.xml"}));
         EXPECT_TRUE(doc.FilePath().isEmpty());
         EXPECT_TRUE(doc.IsModified());
     };
