@@ -1,6 +1,12 @@
 #include "Bench.h"
+#include "base/Globals.h"
+#include "base/Zip.h"
 #include "storage/Package.h"
+#include "support/HostileFiles.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
 #include <QXmlStreamWriter>
 
 #include <zip.h>
@@ -109,6 +115,63 @@ void SaveFiftyPages(benchmark::State& state)
         state, [&] { sample.Save(); }, writeBare, 2);
 }
 KANVIX_BENCHMARK(SaveFiftyPages);
+
+// A package of 9,000 small pictures, about 1.5 MB, each a PNG of a colour of its own, all on one page.
+QString SmallPicturePackage()
+{
+    constexpr int kPictures = 9000;
+    ZipFiles files;
+    QByteArrayList names;
+    for (int i = 0; i < kPictures; ++i) {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(QColor::fromRgb(QRgb(0x10000 + i * 7919)));
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        picture.save(&png, "PNG");
+        names += "picture" + QByteArray::number(i) + ".png";
+        files[names.last()] = png.data();
+    }
+    files["manifest.xml"] = "<manifest><file/></manifest>";
+    files["page0.xml"] = test::ImagePage(names);
+    const QString path = g_DataDir + "/small-pictures.kanvix";
+    if (const ZipError error = WriteZip(path, files); error.Failed())
+        qFatal("cannot write: %s", qPrintable(error.Text()));
+    return path;
+}
+
+// Opening copies each picture into the work folder, which is scratch: it should cost little more than
+// unpacking the archive bare.
+void OpenNineThousandSmallPictures(benchmark::State& state)
+{
+    const QString path = SmallPicturePackage();
+    const QString bare = g_DataDir + "/bare/";
+    const auto open = [&] {
+        MainDoc doc;
+        if (!OpenPackage(doc, path, false).Whole())
+            qFatal("cannot open");
+    };
+    const auto unpack = [&] {
+        ZipReader archive;
+        if (archive.Open(path).Failed())
+            qFatal("cannot open");
+        for (const ZipReader::Entry& entry : archive.Entries()) {
+            if (archive.Extract(entry, bare + entry.name).Failed())
+                qFatal("cannot unpack");
+        }
+    };
+    // Each run finds the folders as the first open of a run does, so that every picture is written again.
+    const auto cleanUp = [&] {
+        for (const QString& folder : {bare, g_UnzipDir}) {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+        }
+        for (const QString& name : QDir(g_WorkDir).entryList({"picture*.png"}, QDir::Files))
+            QFile::remove(g_WorkDir + name);
+    };
+    cleanUp();
+    CompareWith(state, open, unpack, 2, cleanUp);
+}
+KANVIX_BENCHMARK(OpenNineThousandSmallPictures);
 
 } // namespace
 } // namespace kanvix::bench

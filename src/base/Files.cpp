@@ -6,6 +6,12 @@
 #include <QSaveFile>
 
 namespace kanvix {
+namespace {
+
+// NAME_MAX of the usual file systems, in bytes of the encoded name.
+constexpr qsizetype kMaxFileNameBytes = 255;
+
+} // namespace
 
 Status OpenToRead(QFile& file)
 {
@@ -36,6 +42,17 @@ Status WriteFile(const QString& path, const QByteArray& bytes)
     return CannotWrite(QFileInfo(path).fileName(), file.errorString());
 }
 
+Status WriteScratchFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
+        return {};
+    const Status failed = CannotWrite(QFileInfo(path).fileName(), file.errorString());
+    file.close(); // A file that cannot flush is removed only once it is closed.
+    QFile::remove(path);
+    return failed;
+}
+
 Status WriteImage(const QString& path, const QImage& image, const char* format, int quality)
 {
     QBuffer buffer;
@@ -54,10 +71,20 @@ Status CopyFileContent(const QString& source, const QString& target)
     return WriteFile(target, *bytes);
 }
 
+QString FileNameFault(const QString& name)
+{
+    if (std::ranges::any_of(name, [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return "its name holds control characters";
+    if (QFile::encodeName(name).size() > kMaxFileNameBytes)
+        return QString("its name is longer than the %1 bytes that a file name may have")
+            .arg(kMaxFileNameBytes);
+    return {};
+}
+
 bool IsPlainFileName(const QString& name)
 {
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\')
-           && !name.contains(QChar::Null);
+           && FileNameFault(name).isEmpty();
 }
 
 bool RemoveDirRecursive(const QString& path)

@@ -17,13 +17,21 @@ Result<QByteArray> ReadFile(const QString& path);
 /// Everything the user keeps is written through this function.
 Status WriteFile(const QString& path, const QByteArray& bytes);
 
+/// Writes a scratch file that nothing keeps beyond this run: no sync to disk, and a crash may leave it cut
+/// short. A failed write leaves no file.
+Status WriteScratchFile(const QString& path, const QByteArray& bytes);
+
 /// WriteFile() of the image encoded in a format such as "PNG".
 Status WriteImage(const QString& path, const QImage& image, const char* format, int quality = -1);
 
 /// WriteFile() of the source's content. The copy does not inherit the source's permissions.
 Status CopyFileContent(const QString& source, const QString& target);
 
-/// Whether the name, put behind a folder, stays inside that folder.
+/// Why the name cannot name a file here, in words, or nothing: it holds control characters, or is longer
+/// than a file system allows. Slashes are IsPlainFileName()'s to refuse.
+QString FileNameFault(const QString& name);
+
+/// Whether the name, put behind a folder, stays inside that folder and can name a file there.
 bool IsPlainFileName(const QString& name);
 
 /// Deletes a folder with all in it, read-only files too. Links are removed, never followed.

@@ -75,13 +75,24 @@ Result<QString> StoreInWorkFolder(const QString& fileName, const QByteArray& con
             continue;
         const QFileInfo target(g_WorkDir + name);
         if (!target.exists()) {
-            if (const Status written = WriteFile(target.filePath(), content); !written)
+            // Scratch: the package or the user's file still holds it, so a sync to disk would buy nothing.
+            if (const Status written = WriteScratchFile(target.filePath(), content); !written)
                 return written;
             return target.filePath();
         }
         if (HasContent(target, content))
             return target.filePath();
     }
+}
+
+Result<QString> BringIntoWorkFolder(const QString& source, const QString& fileName)
+{
+    const QString target = g_WorkDir + fileName;
+    // A rename refuses to replace a file, and so leaves one of that name to the comparison below.
+    if (source == g_UnzipDir + fileName && !IsPackageFileName(fileName) && QFile::rename(source, target))
+        return target;
+    const Result<QByteArray> content = ReadFile(source);
+    return content ? StoreInWorkFolder(fileName, *content) : Result<QString>(content);
 }
 
 Result<QString> CopyIntoWorkFolder(const QString& source)

@@ -20,6 +20,10 @@ void SetLastDir(const QString& path, bool isFolder);
 /// is reused; one with other content stays, and the new one gets "(1)", "(2)", ... behind its base name.
 Result<QString> StoreInWorkFolder(const QString& fileName, const QByteArray& content);
 
+/// StoreInWorkFolder() of the file at the source, under the name given. A file of the unzip folder, which is
+/// scratch, is moved rather than copied while no file there has its name.
+Result<QString> BringIntoWorkFolder(const QString& source, const QString& fileName);
+
 /// StoreInWorkFolder() of a file that the user chose, named after the digest of its content.
 Result<QString> CopyIntoWorkFolder(const QString& source);
 

@@ -12,17 +12,17 @@ struct zip;
 
 namespace kanvix {
 
-/// One of libzip's error numbers, or the limit of base/Limits.h that the archive went past.
+/// Why an archive could not be read or written, in words that name the entry where there is one.
 struct [[nodiscard]] ZipError
 {
-    int code = 0;
-    /// Names the entry and the limit.
-    QString limit = {};
+    /// Empty on success.
+    QString reason = {};
+    /// Whether the archive went past a limit of base/Limits.h, which ends the reading of all of it.
+    bool pastLimit = false;
 
-    bool Failed() const { return code != 0 || !limit.isEmpty(); }
-    QString Text() const;
-    /// The limit, or the number, for a message that names the file's operation before it.
-    QString Reason() const { return limit.isEmpty() ? QString("Error code: %1").arg(code) : limit; }
+    bool Failed() const { return !reason.isEmpty(); }
+    /// A sentence or two, for a message that names the file's operation before it.
+    QString Text() const { return reason; }
 };
 
 /// The content of an archive by entry name.
@@ -43,6 +43,8 @@ public:
         QString name;
         /// Symbolic links are Special.
         EntryType type;
+        /// Why the name cannot name a file here, or nothing: Extract() refuses such an entry.
+        QString nameFault = {};
     };
 
     /// Refuses an archive of more than kMaxArchiveEntries entries, and one whose entries claim to hold more
@@ -53,7 +55,10 @@ public:
     // Both stop at kMaxEntryBytes for the entry, and at kMaxArchiveBytes for all that this reader has
     // inflated, counting what comes out of the inflater rather than what the archive claims.
     ZipError Read(const Entry& entry, QByteArray& content);
-    /// Streams an entry into a scratch file, without the guarantees of WriteFile().
+    /// Refuses an entry whose name cannot name a file here, in the words of Extract().
+    static ZipError CheckName(const Entry& entry);
+    /// Streams an entry into a scratch file, without the guarantees of WriteFile(). Leaves no file when it
+    /// fails.
     ZipError Extract(const Entry& entry, const QString& path);
 
 private:

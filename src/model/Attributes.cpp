@@ -111,9 +111,7 @@ private:
         const QString source = m_context.pictureDir + fileName;
         if (!IsPlainFileName(fileName) || !QFileInfo(source).isFile())
             return {};
-        const Result<QByteArray> content = ReadFile(source);
-        const Result<QString> path =
-            content ? StoreInWorkFolder(fileName, *content) : Result<QString>(content);
+        const Result<QString> path = BringIntoWorkFolder(source, fileName);
         if (!path)
             m_context.errors.append(path.Error());
         return *path;

@@ -13,6 +13,7 @@ namespace kanvix {
 namespace {
 
 constexpr auto kManifestName = "manifest.xml";
+const QString kOpenError = "Open file error.\n";
 
 QByteArray Manifest(int pageCount)
 {
@@ -33,8 +34,9 @@ void EmptyUnzipFolder()
     QDir().mkpath(g_UnzipDir);
 }
 
-/// Leaves the unzip folder empty when it fails. Tells how many entries the archive has.
-ZipError Unpack(const QString& path, int& entryCount)
+/// Unpacks what can be unpacked, and tells of each entry that is left. Leaves the unzip folder empty when the
+/// archive is refused whole. Tells how many entries the archive has.
+ZipError Unpack(const QString& path, int& entryCount, QStringList& left)
 {
     EmptyUnzipFolder();
     ZipReader archive;
@@ -43,11 +45,15 @@ ZipError Unpack(const QString& path, int& entryCount)
     const QList<ZipReader::Entry> entries = archive.Entries();
     entryCount = int(entries.size());
     for (const ZipReader::Entry& entry : entries) {
-        if (entry.type != ZipReader::EntryType::File || !IsPlainFileName(entry.name))
+        // Folders and paths are no part of a package, and are passed over without a word.
+        if (entry.type != ZipReader::EntryType::File
+            || (!IsPlainFileName(entry.name) && entry.nameFault.isEmpty()))
             continue;
-        if (const ZipError error = archive.Extract(entry, g_UnzipDir + entry.name); error.Failed()) {
+        if (const ZipError error = archive.Extract(entry, g_UnzipDir + entry.name); error.pastLimit) {
             EmptyUnzipFolder();
             return error;
+        } else if (error.Failed()) {
+            left += kOpenError + error.Text();
         }
     }
     return {};
@@ -86,7 +92,7 @@ Status WritePackage(const MainDoc& doc, const QString& path, const ProgressHandl
         files.emplace(name, *picture);
     }
     if (const ZipError error = WriteZip(path, files); error.Failed())
-        return Status::Failure("Save file error.\n" + error.Reason());
+        return Status::Failure("Save file error.\n" + error.Text());
     return {};
 }
 
@@ -103,15 +109,16 @@ Status SavePackage(MainDoc& doc, const QString& path, const ProgressHandler& pro
 ReadOutcome OpenPackage(MainDoc& doc, const QString& path, bool insert, const ProgressHandler& progress)
 {
     int entryCount = 0;
-    if (const ZipError error = Unpack(path, entryCount); error.Failed())
-        return {.errors = {"Open file error.\n" + error.Reason()}};
+    QStringList left;
+    if (const ZipError error = Unpack(path, entryCount, left); error.Failed())
+        return {.errors = {kOpenError + error.Text()}};
 
     LoadContext context{g_UnzipDir};
     PageXmlReader manifest(g_UnzipDir + kManifestName, context);
     // No more pages can be there than the archive has entries, and the first missing one is still reported.
     const int count = manifest.ReadManifest(entryCount);
     if (const Status outcome = manifest.Outcome(); !outcome)
-        return {.errors = {outcome.Error()}};
+        return {.errors = left + QStringList{outcome.Error()}};
 
     PageList pages;
     QHash<int, int> pageIds;
@@ -126,7 +133,7 @@ ReadOutcome OpenPackage(MainDoc& doc, const QString& path, bool insert, const Pr
     for (const auto& page : pages)
         ResolveLinks(page->objects, [&](int number) { return pageIds.value(number); });
 
-    const ReadOutcome outcome{true, context.errors};
+    const ReadOutcome outcome{true, left + context.errors};
     if (insert) {
         doc.InsertPages(std::move(pages));
     } else {

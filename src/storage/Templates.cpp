@@ -44,6 +44,8 @@ Result<QStringList> UnpackArchive(const QString& path, const QString& scratch)
 
     const QList<ZipReader::Entry> entries = archive.Entries();
     for (const ZipReader::Entry& entry : entries) {
+        if (const ZipError error = ZipReader::CheckName(entry); error.Failed())
+            return CannotRead(name, error.Text());
         if (!StaysInFolder(entry))
             return CannotRead(name, QString("The entry \"%1\" is not safe to unpack.").arg(entry.name));
     }
@@ -139,8 +141,9 @@ Status ExportTemplates(const QString& folder, const QString& archivePath)
             return content;
         files.emplace(file.fileName(), *content);
     }
+    // The archive's failure names the file.
     const ZipError error = WriteZip(archivePath, files);
-    return error.Failed() ? CannotWrite(archive.fileName(), error.Text()) : Status();
+    return error.Failed() ? Status::Failure(error.Text()) : Status();
 }
 
 Status ImportTemplates(const QString& archivePath, const QString& folder)

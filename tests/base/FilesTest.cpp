@@ -17,6 +17,49 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
     EXPECT_EQ(QDir(TempPath("folder")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
 }
 
+TEST(Files, AFailedScratchWriteLeavesNoFile)
+{
+    const QString path = TempPath("scratch.png");
+    for (const int size : {100, 100'000}) {
+        const FileSizeLimit limit(50);
+        EXPECT_TRUE(WriteScratchFile(path, QByteArray(size, 'x'))
+                        .Error()
+                        .startsWith("Cannot write file scratch.png:\n"));
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    ASSERT_TRUE(WriteScratchFile(path, "new"));
+    EXPECT_EQ(ContentOf(path), "new");
+}
+
+TEST(Files, NamesThatCannotNameAFileHereAreNotPlain)
+{
+    const QString tooLong = "its name is longer than the 255 bytes that a file name may have";
+    const QString control = "its name holds control characters";
+    const struct
+    {
+        QString name;
+        bool plain;
+        QString fault;
+    } cases[] = {
+        {"a.png", true, ""},
+        {QString(255, 'x'), true, ""},
+        {QString(256, 'x'), false, tooLong},
+        {QString(127, u'\u00e9') + "x", true, ""},
+        {QString(128, u'\u00e9'), false, tooLong}, // Two bytes each.
+        {"a\tb", false, control},
+        {"a\u007fb", false, control},
+        {"a\u0085b", false, control},
+        {"", false, ""},
+        {"..", false, ""},
+        {"a/b", false, ""},
+        {"a\\b", false, ""},
+    };
+    for (const auto& [name, plain, fault] : cases) {
+        EXPECT_EQ(IsPlainFileName(name), plain) << qPrintable(name);
+        EXPECT_EQ(FileNameFault(name), fault) << qPrintable(name);
+    }
+}
+
 TEST(Files, RemovingAFolderDoesNotFollowLinks)
 {
     const QString precious = MakeFile("outside/precious", "x");
@@ -48,6 +91,31 @@ TEST(WorkFolder, PicturesAreSharedOnlyWhenTheirContentIsEqual)
         EXPECT_EQ(*StoreInWorkFolder(step.name, step.content), g_WorkDir + step.stored);
         EXPECT_EQ(ContentOf(g_WorkDir + step.stored), step.content);
     }
+}
+
+TEST(WorkFolder, APictureOfTheUnzipFolderIsMovedWhileItsNameIsFree)
+{
+    const QString kept = TempPath("kept/b.png");
+    const struct
+    {
+        QString source;
+        QString name;
+        const char* stored;
+        bool moved;
+    } steps[] = {
+        {g_UnzipDir + "a.png", "a.png", "a.png", true},
+        {g_UnzipDir + "a.png", "a.png", "a(1).png", false},
+        {g_UnzipDir + "page3.xml", "page3.xml", "page3(1).xml", false},
+        {kept, "b.png", "b.png", false},
+    };
+    for (const auto& step : steps) {
+        const QByteArray content = step.stored;
+        ASSERT_TRUE(WriteFile(step.source, content));
+        EXPECT_EQ(*BringIntoWorkFolder(step.source, step.name), g_WorkDir + step.stored);
+        EXPECT_EQ(ContentOf(g_WorkDir + step.stored), content);
+        EXPECT_EQ(QFileInfo::exists(step.source), !step.moved) << step.stored;
+    }
+    EXPECT_FALSE(BringIntoWorkFolder(g_UnzipDir + "missing.png", "missing.png"));
 }
 
 TEST(WorkFolder, AChosenPictureIsNamedByItsDigestAndReadableByItsOwner)

@@ -13,6 +13,7 @@
 #include "storage/CustomizeLibrary.h"
 #include "storage/Package.h"
 #include "storage/Templates.h"
+#include "support/ArchiveFaults.h"
 #include "support/HostileDrawings.h"
 #include "support/HostileXml.h"
 #include "support/Variants.h"
@@ -183,6 +184,33 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
             QFile::remove(*loaded.kept);
         }
         return Refused(loaded.read);
+    };
+    // A page that shows a picture, beside the entries, in an archive changed as given.
+    const QByteArray tooLong(300, 'n');
+    const auto pictureAnd = [&](const QList<Entry>& more, std::function<QByteArray(QByteArray)> change = {}) {
+        return [&, more, change] {
+            const QByteArray zip =
+                Zipped(QList{Small("manifest.xml", manifest), Small("page0.xml", ImagePage({"shown.png"})),
+                             Small("shown.png", PngBytes(Qt::red))}
+                       + more);
+            MakeFile("hostile.kanvix", change ? change(zip) : zip);
+        };
+    };
+    const auto failingItsCheckSum = [](const QByteArray& name) {
+        Entry entry = Small(name, PngBytes(Qt::red));
+        entry.crc ^= 1;
+        return entry;
+    };
+    // What could be unpacked shows, nothing is written under the name of what could not, and the document
+    // is not bound to its file.
+    const auto pageAndPictureRead = [](const MainDoc& doc) {
+        ASSERT_EQ(doc.CurrentObjects().size(), 1u);
+        EXPECT_FALSE(dynamic_cast<const Image&>(*doc.CurrentObjects().at(0)).ImagePicture().IsNull());
+        QStringList unpacked = Listing(g_UnzipDir);
+        unpacked.removeOne("shown.png"); // Moved into the work folder unless an equal copy is there.
+        EXPECT_EQ(unpacked, QStringList({"manifest.xml", "page0.xml"}));
+        EXPECT_TRUE(doc.FilePath().isEmpty());
+        EXPECT_TRUE(doc.IsModified());
     };
     const QByteArray pageHead = "<kanvix>\n<objects><object objectID='0'>";
     const Entry manyAttributes = Deflated("page0.xml", PageOfManyAttributes(1'000'000));
@@ -600,6 +628,99 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          true,
          {PastBound(g_UnzipDir + "page0.xml", 1, 15 + kMaxXmlTokenBytes, CheckedXmlDevice::Excess::Token)},
          [](const MainDoc& doc) { EXPECT_FALSE(doc.PageAt(1)->title.startsWith("a long title")); }},
+        {"an unused entry whose name is too long for a file name",
+         pictureAnd({Small(tooLong, "x")}),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {Limit("The entry \"" + tooLong
+                + "\" cannot be unpacked: its name is longer than the 255 bytes that a file name may have.")},
+         pageAndPictureRead},
+        {"an unused entry whose name holds a line break",
+         pictureAnd({Small("a\nb.png", "x")}),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {Limit("The entry \"a\uFFFDb.png\" cannot be unpacked: its name holds control characters.")},
+         pageAndPictureRead},
+        {"an unused picture whose check sum fails",
+         pictureAnd({failingItsCheckSum("unused.png")}),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {Limit("The entry \"unused.png\" cannot be unpacked: its content does not match its check sum.")},
+         pageAndPictureRead},
+        {"a shown picture whose check sum fails",
+         [&] {
+             MakeFile("hostile.kanvix",
+                      Zipped({Small("manifest.xml", manifest), Small("page0.xml", ImagePage({"shown.png"})),
+                              failingItsCheckSum("shown.png")}));
+         },
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {Limit("The entry \"shown.png\" cannot be unpacked: its content does not match its check sum.")},
+         [](const MainDoc& doc) {
+             EXPECT_TRUE(dynamic_cast<const Image&>(*doc.CurrentObjects().at(0)).ImagePicture().IsNull());
+             EXPECT_EQ(Listing(g_UnzipDir), QStringList({"manifest.xml", "page0.xml"}));
+         }},
+        {"an encrypted second page",
+         [&] {
+             MakeFile(
+                 "hostile.kanvix",
+                 WithFlags(Zipped({Small("manifest.xml", "<manifest><file/><file/></manifest>"),
+                                   Small("page0.xml", ImagePage({})), Small("page1.xml", ImagePage({}))}),
+                           "page1.xml", kEncryptedFlag));
+         },
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {Limit("The entry \"page1.xml\" cannot be unpacked: it is encrypted."),
+          "Cannot find file " + g_UnzipDir + "page1.xml"},
+         [](const MainDoc& doc) { EXPECT_EQ(doc.PageCount(), 1); }},
+        {"a name marked as UTF-8 that is not",
+         pictureAnd({Small("caf\xe9.png", "x")},
+                    [](const QByteArray& zip) { return WithFlags(zip, "caf\xe9.png", kUtf8NameFlag); }),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         false,
+         {Limit(
+             "The archive cannot be read: the name of the entry \"caf\uFFFD.png\" is not UTF-8, though the "
+             "archive says it is.")}},
+        {"a name marked as UTF-8 that holds a control character",
+         pictureAnd({Small("a\x01"
+                           "b.png",
+                           "x")},
+                    [](const QByteArray& zip) {
+                        return WithFlags(zip,
+                                         "a\x01"
+                                         "b.png",
+                                         kUtf8NameFlag);
+                    }),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         false,
+         {Limit("The archive cannot be read: the name of the entry \"a\uFFFDb.png\" holds control "
+                "characters.")}},
+        {"an entry that claims to begin 2^63 bytes into the archive",
+         pictureAnd({Small("unused.png", "x")},
+                    [](const QByteArray& zip) {
+                        return WithZip64(zip, "unused.png", {std::nullopt, std::nullopt, quint64(1) << 63});
+                    }),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         false,
+         {Limit("The archive cannot be read: the entry \"unused.png\" claims to begin past what a file can "
+                "hold.")}},
+        {"an entry whose sizes are 2^63 in a ZIP64 field",
+         pictureAnd(
+             {Small("unused.png", "x")},
+             [](const QByteArray& zip) {
+                 return WithZip64(zip, "unused.png", {quint64(1) << 63, quint64(1) << 63, std::nullopt});
+             }),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         false,
+         {Limit("The entry \"unused.png\" inflates past the limit of 128 MiB for one entry.")}},
+        {"a template archive whose entry's name is too long for a file name",
+         [&] {
+             MakeFile("hostile.kanvixs", Zipped({Small("a.png", "x"), Small(tooLong + ".png", "x")}));
+         },
+         [&](MainDoc&) { return Refused(ImportTemplates(archive, documents)); },
+         false,
+         {"Cannot read file hostile.kanvixs:\nThe entry \"" + tooLong
+          + ".png\" cannot be unpacked: its name is longer than the 255 bytes that a file name may have."}},
         {"a manifest that names millions of pages",
          [&] {
              MakeFile("hostile.kanvix",
@@ -631,7 +752,7 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
             EXPECT_EQ(doc.CurrentObjects().size(), 1);
             EXPECT_TRUE(doc.FilePath().isEmpty());
         }
-        if (outcome.errors.join("").startsWith("Open file error.")) {
+        if (!outcome.read && outcome.errors.join("").startsWith("Open file error.")) {
             EXPECT_EQ(Listing(g_UnzipDir), QStringList());
         }
         if (row.check)
@@ -664,7 +785,7 @@ TEST(HostileFiles, WhatCouldNotBeReadBackIsNotWritten)
              .arg(kMaxArchiveBytes / large.size(), 2, 10, QChar('0'))},
     };
     for (const auto& [files, error] : cases) {
-        EXPECT_EQ(WriteZip(path, files).Text(), error);
+        EXPECT_EQ(WriteZip(path, files).Text(), "Cannot write file old.kanvix:\n" + error);
         EXPECT_EQ(ContentOf(path), "old");
     }
 }

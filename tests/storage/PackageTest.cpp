@@ -121,10 +121,12 @@ TEST(Package, BadFilesGiveErrors)
         bool read;
         const char* error;
     } cases[] = {
-        {"", false, "Open file error.\nError code: 19"},
-        {"no archive", false, "Open file error.\nError code: 19"},
-        {whole.left(whole.size() - 30), false, "Open file error.\nError code: "},
-        {QByteArray(whole).replace(45, 3, "xxx"), false, "Open file error.\nError code: "},
+        {"", false, "Open file error.\nThe archive cannot be read: Not a zip archive."},
+        {"no archive", false, "Open file error.\nThe archive cannot be read: Not a zip archive."},
+        {whole.left(whole.size() - 30), false,
+         "Open file error.\nThe archive cannot be read: Not a zip archive."},
+        {QByteArray(whole).replace(45, 3, "xxx"), false,
+         "Open file error.\nThe entry \"manifest.xml\" cannot be unpacked: its compressed data is damaged."},
         {zipped({{"other", "x"}}), false, "Cannot find file "},
         {zipped({{"manifest.xml", "<kanvix/>"}}), false, "The file is not a kanvix manifest file."},
         // Reading stops at the one page that an archive of one entry can hold, long before the nesting is too
@@ -172,7 +174,8 @@ TEST(Package, ASaveThatFailsAtAnyByteLosesNothing)
 
     for (qint64 bytes = 0; bytes < QFileInfo(TempPath("new.kanvix")).size(); ++bytes) {
         const Status status = (FileSizeLimit(bytes), SavePackage(doc, path));
-        ASSERT_EQ(status.Error(), "Save file error.\nError code: 6") << bytes;
+        // The system's reason follows, in words.
+        ASSERT_TRUE(status.Error().startsWith("Save file error.\nCannot write file made.kanvix:\n")) << bytes;
         ASSERT_EQ(ContentOf(path), old) << bytes;
     }
     QFile::remove(g_WorkDir + "a.png");
