@@ -16,16 +16,6 @@ namespace {
 constexpr qint64 kMiB = 1 << 20;
 constexpr qint64 kBound = qint64(kMaxPictureMegabytes) * kMiB;
 
-QByteArray Written(const QImage& image, const char* format, bool progressive = false)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return buffer.data();
-}
-
 QImage Filled(const QSize& size, QImage::Format format)
 {
     QImage image(size, format);

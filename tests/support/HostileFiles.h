@@ -485,6 +485,17 @@ inline QByteArray PngTextChunk(PngText kind, qsizetype letters)
     return {};
 }
 
+/// The image as Qt writes it in the format.
+inline QByteArray Written(const QImage& image, const char* format, bool progressive = false)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return buffer.data();
+}
+
 /// A photo of 40 x 30 pixels that Qt wrote in the format, with the colour profile of sRGB where asked.
 inline QByteArray SmallPhoto(const char* format, bool progressive = false, bool profile = false)
 {
@@ -492,12 +503,7 @@ inline QByteArray SmallPhoto(const char* format, bool progressive = false, bool 
     image.fill(Qt::darkCyan);
     if (profile)
         image.setColorSpace(QColorSpace::SRgb);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return buffer.data();
+    return Written(image, format, progressive);
 }
 
 /// A JPEG segment of the marker and data, after its length.
