@@ -296,6 +296,9 @@ private:
 
 bool IsDrawing(QIODevice& device)
 {
+    // Asking every image plugin costs a small picture more reads and seeks than its header does.
+    if (PictureDecoder::SignatureOf(device.peek(8)) != PictureDecoder::Signature::Other)
+        return false;
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     return reader.format().startsWith("svg");

@@ -65,9 +65,10 @@ private:
     {
         if (at >= m_windowAt && at + count <= m_windowAt + m_window.size())
             return true;
-        if (!m_device.seek(m_start + at))
+        // The device holds what it peeked already, and reads no further than the file goes.
+        if (m_device.pos() != m_start + at && !m_device.seek(m_start + at))
             return false;
-        m_window = m_device.read(std::max(count, kWindow));
+        m_window = m_device.read(std::min(std::max(count, kWindow), m_size - at));
         m_windowAt = at;
         return m_window.size() >= count;
     }
@@ -256,23 +257,42 @@ qint64 NextMarker(Headers& headers, qint64 at)
 
 } // namespace
 
+PictureDecoder::Signature PictureDecoder::SignatureOf(QByteArrayView magic)
+{
+    if (magic.startsWith("\xff\xd8\xff"))
+        return Signature::Jpeg;
+    if (magic.startsWith("\x89PNG\r\n\x1a\n"))
+        return Signature::Png;
+    if (magic.startsWith("GIF87a") || magic.startsWith("GIF89a"))
+        return Signature::Gif;
+    if (magic.startsWith(QByteArrayView("\0\0\1\0", 4)) || magic.startsWith(QByteArrayView("\0\0\2\0", 4)))
+        return Signature::Icon;
+    return Signature::Other;
+}
+
 std::optional<PictureDecoder> PictureDecoder::Read(QIODevice& device)
 {
     if (device.isSequential() || !device.isReadable())
         return std::nullopt;
     const qint64 start = device.pos();
-    const QByteArray magic = device.peek(8);
     std::optional<PictureDecoder> decoder;
-    if (magic.startsWith("\xff\xd8\xff"))
+    switch (SignatureOf(device.peek(8))) {
+    case Signature::Jpeg:
         decoder = ReadJpeg(device, start);
-    else if (magic.startsWith("\x89PNG\r\n\x1a\n"))
+        break;
+    case Signature::Png:
         decoder = ReadPng(device, start);
-    else if (magic.startsWith("GIF87a") || magic.startsWith("GIF89a"))
+        break;
+    case Signature::Gif:
         decoder = ReadGif(device, start);
-    else if (magic.startsWith(QByteArray("\0\0\1\0", 4)) || magic.startsWith(QByteArray("\0\0\2\0", 4)))
+        break;
+    case Signature::Icon:
         decoder = ReadIcon(device, start);
-    else
+        break;
+    case Signature::Other:
         decoder = ReadByQt(device, start);
+        break;
+    }
     device.seek(start);
     if (decoder && decoder->m_size.isEmpty())
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "base/ExcerptDevice.h"
 
+#include <QByteArrayView>
 #include <QImage>
 #include <QSize>
 
@@ -24,6 +25,10 @@ public:
     /// not a raster picture that Qt decodes, or whose headers are damaged: an SVG document is drawn, not
     /// decoded.
     static std::optional<PictureDecoder> Read(QIODevice& device);
+
+    /// The formats whose headers this class reads itself, told by a file's first eight bytes.
+    enum class Signature { Jpeg, Png, Gif, Icon, Other };
+    static Signature SignatureOf(QByteArrayView magic);
 
     /// What the decoder yields at full size.
     QSize Size() const { return m_size; }
