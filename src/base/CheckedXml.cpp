@@ -287,7 +287,7 @@ void CheckedXmlDevice::Walk()
         case Within::Comment:
         case Within::Instruction: {
             const QByteArrayView close = m_within == Within::Comment ? "-->" : "?>";
-            const qsizetype end = close.size() == 1 ? rest.indexOf(close.front()) : rest.indexOf(close);
+            const qsizetype end = rest.indexOf(close);
             if (end >= 0) {
                 m_at += end + close.size();
                 m_within = Within::Blanks;

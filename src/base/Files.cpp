@@ -1,17 +1,13 @@
 #include "base/Files.h"
 
+#include "base/Limits.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
 #include <QSaveFile>
 
 namespace kanvix {
-namespace {
-
-// NAME_MAX of the usual file systems, in bytes of the encoded name.
-constexpr qsizetype kMaxFileNameBytes = 255;
-
-} // namespace
 
 Status OpenToRead(QFile& file)
 {
