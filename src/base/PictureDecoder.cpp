@@ -2,10 +2,10 @@
 
 #include "base/Limits.h"
 #include "base/Picture.h"
+#include "base/PictureHeaders.h"
 
 #include <QFile>
 #include <QImageReader>
-#include <QtEndian>
 
 #include <cmath>
 
@@ -13,8 +13,6 @@ namespace kanvix {
 namespace {
 
 constexpr qint64 kBoundBytes = qint64(kMaxPictureMegabytes) << 20;
-// Real files put a few dozen segments or blocks before their first picture.
-constexpr int kMaxHeaderSteps = 100'000;
 // Of each eight-by-eight block of one colour channel that libjpeg keeps: 64 coefficients of two bytes.
 constexpr qint64 kBytesPerBlock = 128;
 
@@ -23,236 +21,9 @@ qint64 Area(const QSize& size)
     return qint64(size.width()) * size.height();
 }
 
-// Reads numbers at offsets from where the picture starts, a window of the file at a time; after a failed read
-// every later one fails too.
-class Headers
-{
-public:
-    Headers(QIODevice& device, qint64 start) : m_device(device), m_start(start), m_size(device.size() - start)
-    {
-    }
-
-    bool Ok() const { return m_ok; }
-    /// Bytes from where the picture starts to the end of the file.
-    qint64 Size() const { return m_size; }
-    bool Has(qint64 at, qint64 count) const { return at >= 0 && count <= m_size - at; }
-    QByteArray Bytes(qint64 at, int count)
-    {
-        m_ok = m_ok && Has(at, count) && Fill(at, count);
-        return m_ok ? m_window.mid(at - m_windowAt, count) : QByteArray(count, '\0');
-    }
-    quint8 Byte(qint64 at) { return quint8(Bytes(at, 1)[0]); }
-    quint16 Big16(qint64 at) { return qFromBigEndian<quint16>(Bytes(at, 2).constData()); }
-    quint32 Big32(qint64 at) { return qFromBigEndian<quint32>(Bytes(at, 4).constData()); }
-    quint16 Little16(qint64 at) { return qFromLittleEndian<quint16>(Bytes(at, 2).constData()); }
-    quint32 Little32(qint64 at) { return qFromLittleEndian<quint32>(Bytes(at, 4).constData()); }
-    /// Where the byte is next, from the offset on; the size where it is not.
-    qint64 Find(char byte, qint64 from)
-    {
-        for (; m_ok && Has(from, 1) && Fill(from, 1); from = m_windowAt + m_window.size()) {
-            const qsizetype found = m_window.indexOf(byte, from - m_windowAt);
-            if (found >= 0)
-                return m_windowAt + found;
-        }
-        return m_size;
-    }
-
-private:
-    static constexpr qint64 kWindow = 64 << 10;
-
-    // Whether the window holds the bytes, read anew where it did not.
-    bool Fill(qint64 at, qint64 count)
-    {
-        if (at >= m_windowAt && at + count <= m_windowAt + m_window.size())
-            return true;
-        // The device holds what it peeked already, and reads no further than the file goes.
-        if (m_device.pos() != m_start + at && !m_device.seek(m_start + at))
-            return false;
-        m_window = m_device.read(std::min(std::max(count, kWindow), m_size - at));
-        m_windowAt = at;
-        return m_window.size() >= count;
-    }
-
-    QIODevice& m_device;
-    const qint64 m_start;
-    const qint64 m_size;
-    QByteArray m_window;
-    qint64 m_windowAt = 0;
-    bool m_ok = true;
-};
-
-// What a decode is shown of a file: all but the ranges dropped, and besides the picture's own data no more
-// than kMaxPictureMetadataBytes.
-class Excerpt
-{
-public:
-    /// The ranges come in order.
-    void Drop(qint64 start, qint64 length)
-    {
-        if (!m_dropped.isEmpty() && m_dropped.last().start + m_dropped.last().length == start)
-            m_dropped.last().length += length;
-        else if (length > 0)
-            m_dropped += {start, length};
-    }
-    /// Whether metadata of so many bytes fits; it is dropped where it does not.
-    bool Keep(qint64 start, qint64 length)
-    {
-        if (length <= kMaxPictureMetadataBytes - m_kept) {
-            m_kept += length;
-            return true;
-        }
-        Drop(start, length);
-        return false;
-    }
-    /// A part of the colour profile, which is kept whole or not at all.
-    void Profile(qint64 start, qint64 length)
-    {
-        m_profile += {start, length};
-        m_profileBytes += length;
-    }
-    /// The ranges kept of a file of so many bytes, or none where all of it is.
-    QList<ByteRange> Shown(qint64 size)
-    {
-        if (m_profileBytes > kMaxPictureMetadataBytes - m_kept) {
-            m_dropped += m_profile;
-            std::sort(m_dropped.begin(), m_dropped.end(),
-                      [](const ByteRange& a, const ByteRange& b) { return a.start < b.start; });
-        }
-        QList<ByteRange> shown;
-        qint64 at = 0;
-        for (const ByteRange& dropped : std::as_const(m_dropped)) {
-            if (dropped.start > at)
-                shown += {at, dropped.start - at};
-            at = std::max(at, dropped.start + dropped.length);
-        }
-        if (m_dropped.isEmpty())
-            return {};
-        if (at < size)
-            shown += {at, size - at};
-        return shown;
-    }
-
-private:
-    QList<ByteRange> m_dropped;
-    QList<ByteRange> m_profile;
-    qint64 m_kept = 0;
-    qint64 m_profileBytes = 0;
-};
-
 bool IsFrameMarker(quint8 marker)
 {
     return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-}
-
-// libpng takes no side longer.
-constexpr quint32 kMaxPngSide = 1'000'000;
-// Of the chunks that may come besides a PNG's pixels, those that tell how they are shown; the first of each.
-const QByteArrayList kShownPngChunks = {"tRNS", "gAMA", "cHRM", "sRGB", "iCCP", "pHYs"};
-
-// Of a PNG file, its header and what comes before its pixels that tells how Qt decodes them.
-struct PngHeader
-{
-    QSize size;
-    int depth = 0;
-    int colour = 0;
-    bool palette = false;
-    bool transparency = false;
-};
-
-bool IsPngDepth(int colour, int depth)
-{
-    switch (colour) {
-    case 0:
-        return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
-    case 3:
-        return depth == 1 || depth == 2 || depth == 4 || depth == 8;
-    case 2:
-    case 4:
-    case 6:
-        return depth == 8 || depth == 16;
-    }
-    return false;
-}
-
-// Walks the chunks of the PNG file at the offset up to its end, and drops from what the decode is shown every
-// chunk of text and every other one that the picture does not need. None where libpng would refuse its
-// header.
-std::optional<PngHeader> WalkPng(Headers& headers, qint64 at, Excerpt& excerpt)
-{
-    if (headers.Bytes(at, 8) != "\x89PNG\r\n\x1a\n" || headers.Big32(at + 8) != 13
-        || headers.Bytes(at + 12, 4) != "IHDR")
-        return std::nullopt;
-    PngHeader png;
-    const quint32 width = headers.Big32(at + 16), height = headers.Big32(at + 20);
-    png.depth = headers.Byte(at + 24);
-    png.colour = headers.Byte(at + 25);
-    const bool plain = headers.Byte(at + 26) == 0 && headers.Byte(at + 27) == 0 && headers.Byte(at + 28) <= 1;
-    if (!headers.Ok() || !plain || width > kMaxPngSide || height > kMaxPngSide
-        || !IsPngDepth(png.colour, png.depth))
-        return std::nullopt;
-    png.size = {int(width), int(height)};
-    bool pixels = false;
-    QList<bool> seen(kShownPngChunks.size());
-    int steps = 0;
-    for (qint64 chunk = at + 8; headers.Has(chunk, 8);) {
-        const qint64 length = headers.Big32(chunk);
-        const QByteArray type = headers.Bytes(chunk + 4, 4);
-        const qint64 end = std::min(chunk + 12 + length, headers.Size());
-        if (type == "IDAT") {
-            pixels = true;
-        } else if (++steps > kMaxHeaderSteps) {
-            return std::nullopt;
-        } else if (!(type[0] & 0x20)) {
-            // A critical chunk, which libpng reads or refuses.
-            png.palette = png.palette || (type == "PLTE" && !pixels);
-            if (type == "IEND")
-                break;
-        } else if (const qsizetype kind = kShownPngChunks.indexOf(type);
-                   kind < 0 || std::exchange(seen[kind], true)) {
-            excerpt.Drop(chunk, end - chunk);
-        } else if (excerpt.Keep(chunk, end - chunk) && type == "tRNS" && !pixels) {
-            // libpng ignores one of the wrong length.
-            png.transparency = (png.colour == 0 && length == 2) || (png.colour == 2 && length == 6);
-        }
-        chunk = end;
-    }
-    // libpng wants the palette of a picture of one.
-    return headers.Ok() && (png.colour != 3 || png.palette) ? std::optional(png) : std::nullopt;
-}
-
-// What Qt's PNG handler decodes into.
-QImage::Format PngFormat(const PngHeader& png)
-{
-    const bool alpha = png.colour & 4;
-    switch (png.colour) {
-    case 0:
-        if (png.depth == 1)
-            return QImage::Format_Mono;
-        if (png.depth == 16)
-            return png.transparency ? QImage::Format_RGBA64 : QImage::Format_Grayscale16;
-        return png.depth == 8 && !png.transparency ? QImage::Format_Grayscale8 : QImage::Format_Indexed8;
-    case 3:
-        return png.depth == 1 ? QImage::Format_Mono : QImage::Format_Indexed8;
-    default:
-        if (png.depth == 16)
-            return alpha || png.transparency ? QImage::Format_RGBA64 : QImage::Format_RGBX64;
-        return alpha || png.transparency ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    }
-}
-
-// Where the next marker of a JPEG file begins, from the offset on: in a scan's data, 0xff followed by neither
-// a stuffed zero, nor a restart, nor a byte of fill. libjpeg skips whatever else comes between segments too.
-qint64 NextMarker(Headers& headers, qint64 at)
-{
-    for (;;) {
-        at = headers.Find('\xff', at);
-        if (!headers.Has(at, 2))
-            return headers.Size();
-        const quint8 next = headers.Byte(at + 1);
-        if (next != 0 && next != 0xff && (next < 0xd0 || next > 0xd7))
-            return at;
-        at += next == 0xff ? 1 : 2;
-    }
 }
 
 } // namespace
@@ -338,8 +109,8 @@ std::optional<PictureDecoder> PictureDecoder::ReadByQt(QIODevice& device, qint64
 // libpng, which would inflate every text to tell the size.
 std::optional<PictureDecoder> PictureDecoder::ReadPng(QIODevice& device, qint64 start)
 {
-    Headers headers(device, start);
-    Excerpt excerpt;
+    PictureHeaders headers(device, start);
+    PictureExcerpt excerpt;
     const std::optional<PngHeader> png = WalkPng(headers, 0, excerpt);
     if (!png)
         return std::nullopt;
@@ -357,8 +128,8 @@ std::optional<PictureDecoder> PictureDecoder::ReadPng(QIODevice& device, qint64 
 // shown none of them.
 std::optional<PictureDecoder> PictureDecoder::ReadJpeg(QIODevice& device, qint64 start)
 {
-    Headers headers(device, start);
-    Excerpt excerpt;
+    PictureHeaders headers(device, start);
+    PictureExcerpt excerpt;
     PictureDecoder decoder;
     decoder.m_scalesByEighths = true;
     struct Channel
@@ -372,7 +143,7 @@ std::optional<PictureDecoder> PictureDecoder::ReadJpeg(QIODevice& device, qint64
     for (int step = 0; headers.Ok(); ++step) {
         if (step == kMaxHeaderSteps)
             return std::nullopt;
-        if (scans > 0 && !headers.Has(at = NextMarker(headers, at), 2))
+        if (scans > 0 && !headers.Has(at = NextJpegMarker(headers, at), 2))
             break; // The file ends without its end marker.
         if (headers.Byte(at) != 0xff)
             return std::nullopt;
@@ -454,7 +225,7 @@ std::optional<PictureDecoder> PictureDecoder::ReadJpeg(QIODevice& device, qint64
 // Qt decodes a GIF's first frame onto its logical screen, or where that is empty, into the frame's size.
 std::optional<PictureDecoder> PictureDecoder::ReadGif(QIODevice& device, qint64 start)
 {
-    Headers headers(device, start);
+    PictureHeaders headers(device, start);
     PictureDecoder decoder;
     const QSize screen(headers.Little16(6), headers.Little16(8));
     const quint8 flags = headers.Byte(10);
@@ -481,7 +252,7 @@ std::optional<PictureDecoder> PictureDecoder::ReadGif(QIODevice& device, qint64 
 // Qt decodes an icon's first entry: a bitmap at the size the directory gives, or a PNG file at its own.
 std::optional<PictureDecoder> PictureDecoder::ReadIcon(QIODevice& device, qint64 start)
 {
-    Headers headers(device, start);
+    PictureHeaders headers(device, start);
     if (headers.Little16(4) == 0)
         return std::nullopt;
     PictureDecoder decoder;
@@ -489,7 +260,7 @@ std::optional<PictureDecoder> PictureDecoder::ReadIcon(QIODevice& device, qint64
     decoder.m_size = {side(headers.Byte(6)), side(headers.Byte(7))};
     const quint32 offset = headers.Little32(18);
     if (headers.Bytes(offset, 8) == "\x89PNG\r\n\x1a\n") {
-        Excerpt excerpt;
+        PictureExcerpt excerpt;
         const std::optional<PngHeader> png = WalkPng(headers, offset, excerpt);
         if (!png)
             return std::nullopt;
