@@ -2,6 +2,7 @@
 
 #include "base/Folders.h"
 #include "base/Identity.h"
+#include "base/PictureHelper.h"
 #include "base/Preferences.h"
 #include "elements/Factory.h"
 
@@ -102,6 +103,7 @@ int main(int argc, char** argv)
     const QApplication application(argc, argv);
     const QTemporaryDir data;
     kanvix::RegisterIdentity();
+    kanvix::PictureHelpers::Instance().SetProgram(KANVIX_PICTURE_HELPER);
     kanvix::InitFolders(data.path());
     kanvix::LoadSettings();
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,7 @@
 #include "base/Folders.h"
 #include "base/Globals.h"
 #include "base/Identity.h"
+#include "base/PictureHelper.h"
 #include "base/Preferences.h"
 
 #include <QDir>
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     }
 
     g_AppDir = AppDir();
+    PictureHelpers::Instance().SetProgram(QCoreApplication::applicationDirPath() + "/kanvix-picture");
     InitFolders(UserDataDir());
     LoadSettings();
 

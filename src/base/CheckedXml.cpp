@@ -128,6 +128,7 @@ qint64 CheckedXmlDevice::Pull(char* data, qint64 maxSize)
     const qint64 read = m_source.isReadable() ? m_source.read(data, most) : 0;
     if (read < 0 || read > m_left) {
         m_end = End::Cut;
+        m_beyond = read > m_left;
         return 0;
     }
     if (read == 0)

@@ -50,6 +50,8 @@ public:
     /// Whether the document declares a document type, goes past a bound of what it holds, or its source
     /// failed or held more than the bound before the reader stopped.
     bool Refused() { return DeclaresDocumentType() || m_excess != Excess::None || m_end == End::Cut; }
+    /// Whether the source held more than the bound, and nothing else refused the document.
+    bool OnlyBeyond() { return m_beyond && m_excess == Excess::None && !DeclaresDocumentType(); }
 
     bool isSequential() const override { return true; }
 
@@ -60,6 +62,8 @@ protected:
 private:
     // How the source ended.
     enum class End { Open, Whole, Cut };
+    // Cut because it held more than the bound.
+    bool m_beyond = false;
     // Where the walk over what may stand before a document type declaration is.
     enum class Within { Start, Blanks, Comment, Instruction, Plain, DocumentType };
     // Where the scan of the markup after it is.

@@ -38,12 +38,12 @@ const QSet<QString> kTexts = {u"text"_s, u"textArea"_s, u"tspan"_s, u"tbreak"_s}
 
 // The SVG document, plain and checked as it is read, and no larger than an archive's entry may be. Qt would
 // inflate a compressed one whole.
-std::unique_ptr<CheckedXmlDevice> SvgDocument(QIODevice& device)
+std::unique_ptr<CheckedXmlDevice> SvgDocument(QIODevice& device, qint64 reach = kMaxEntryBytes)
 {
     if (!device.peek(2).startsWith("\x1f\x8b"))
-        return std::make_unique<CheckedXmlDevice>(device, kMaxEntryBytes);
+        return std::make_unique<CheckedXmlDevice>(device, reach);
     auto* inflated = new GunzipDevice(device);
-    auto document = std::make_unique<CheckedXmlDevice>(*inflated, kMaxEntryBytes);
+    auto document = std::make_unique<CheckedXmlDevice>(*inflated, reach);
     inflated->setParent(document.get());
     return document;
 }
@@ -304,11 +304,14 @@ bool IsDrawing(QIODevice& device)
     return reader.format().startsWith("svg");
 }
 
-QSize DrawingSize(QIODevice& device)
+QSize DrawingSize(QIODevice& device, qint64 reach, bool* further)
 {
-    const std::unique_ptr<CheckedXmlDevice> document = SvgDocument(device);
+    const std::unique_ptr<CheckedXmlDevice> document = SvgDocument(device, reach);
     SafeXml xml(*document);
-    if (!xml.ReadNextStartElement() || xml.Reader().name() != u"svg")
+    const bool rooted = xml.ReadNextStartElement();
+    if (further)
+        *further = !rooted && document->OnlyBeyond();
+    if (!rooted || xml.Reader().name() != u"svg")
         return {};
     // Qt's renderer takes its size from these alone.
     QByteArray root;

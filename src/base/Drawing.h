@@ -5,6 +5,8 @@
 // references to files. A drawing from outside therefore reaches it only as a clean copy, made in one bounded
 // pass: counted, and with everything that names an outside resource left out.
 
+#include "base/Limits.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -39,8 +41,9 @@ inline constexpr double kMaxDrawingSweeps = 100;
 /// Whether the device holds an SVG document, plain or compressed, by its content.
 bool IsDrawing(QIODevice& device);
 
-/// The natural size of the SVG document, read no further than its root element. Empty where it is refused.
-QSize DrawingSize(QIODevice& device);
+/// The natural size of the SVG document, read no further than its root element, and no further than so many
+/// bytes of its text. Empty where it is refused, or where its root lies further, which `further` then tells.
+QSize DrawingSize(QIODevice& device, qint64 reach = kMaxEntryBytes, bool* further = nullptr);
 
 /// The document as Qt's renderer is to get it, read from where the device stands: every element counted
 /// within the bounds, and with no comment, processing instruction, foreign element or attribute, and no

@@ -4,8 +4,11 @@
 #include "base/Lang.h"
 #include "base/Limits.h"
 #include "base/PictureDecoder.h"
+#include "base/PictureHeaders.h"
+#include "base/PictureHelper.h"
 #include "base/PictureStore.h"
 
+#include <QBuffer>
 #include <QCache>
 #include <QFile>
 #include <QGuiApplication>
@@ -60,14 +63,9 @@ QRectF SnappedToPixels(const QPainter& painter, const QRectF& target, const QSiz
     return m.inverted().mapRect(QRectF(QPointF(std::round(onDevice.x()), std::round(onDevice.y())), pixels));
 }
 
-QImage DecodeFile(const QString& path, const QSize& pixels, bool drawing, bool gray)
+QSize Fitted(const QSize& size, const QSize& fit)
 {
-    if (drawing) {
-        const std::unique_ptr<QSvgRenderer> read = ReadDrawing(path);
-        return read ? RenderDrawing(*read, pixels) : QImage();
-    }
-    const QImage image = DecodePicture(path, pixels);
-    return gray && !image.isNull() ? GrayImage(image) : image;
+    return fit.isValid() && size.boundedTo(fit) != size ? size.scaled(fit, Qt::KeepAspectRatio) : size;
 }
 
 bool Covers(const QSize& size, const QSize& wanted)
@@ -81,39 +79,75 @@ thread_local int g_PictureWaits = 0;
 // Guards what pictures share across threads besides their renderings.
 std::mutex g_PicturesMutex;
 
-} // namespace
-
-QImage ReadImage(QIODevice& device, const QSize& fit)
+// What the window learns of a picture's file from its head.
+struct PictureHead
 {
-    const auto fitted = [&](const QSize& size) {
-        return fit.isValid() && size.boundedTo(fit) != size ? size.scaled(fit, Qt::KeepAspectRatio) : size;
-    };
-    // Qt's own SVG reader would expand the entities of the document.
-    if (IsDrawing(device)) {
-        const std::unique_ptr<QSvgRenderer> drawing = ReadDrawing(device);
-        if (!drawing)
-            return {};
-        const QSize pixels = fitted(drawing->defaultSize());
-        const qint64 cost = DrawingCost(pixels);
-        if (cost > qint64(kMaxPictureMegabytes) << 20)
-            return {};
-        return PictureStore::Instance().DecodeOnce(cost, [&] { return RenderDrawing(*drawing, pixels); });
+    bool drawing = false;
+    /// Empty where the head does not tell it.
+    QSize size;
+    /// Of a raster picture.
+    std::optional<PictureDecoder> decoder;
+
+    /// What decoding or rendering at so many pixels may take, or choosing its size where none are given.
+    qint64 Cost(const QSize& pixels) const;
+};
+
+std::optional<PictureHead> ReadPictureHead(QIODevice& device, bool namedDrawing)
+{
+    QBuffer head;
+    if (!PictureDecoder::OpenHead(device, head))
+        return std::nullopt;
+    if (namedDrawing || IsDrawing(head)) {
+        // A root that lies past the head is found by the render; a head as long as it may be counts as cut.
+        bool further = false;
+        PictureHead drawing{true, DrawingSize(head, kPictureHeadBytes - 1, &further), std::nullopt};
+        if (drawing.size.isEmpty() && !further)
+            return std::nullopt;
+        return drawing;
     }
-    const std::optional<PictureDecoder> decoder = PictureDecoder::Read(device);
-    if (!decoder)
-        return {};
-    const QSize pixels = fitted(decoder->Size());
-    if (!decoder->Fits(pixels))
-        return {};
-    // Within the budget of the decodes that run at once, like every decode of a picture.
-    return PictureStore::Instance().DecodeOnce(decoder->Cost(pixels),
-                                               [&] { return decoder->Decode(device, pixels); });
+    std::optional<PictureDecoder> decoder = PictureDecoder::ReadHead(head, device.size() - device.pos());
+    // Even the smallest decode it allows is too large.
+    if (!decoder || !decoder->Fits({1, 1}))
+        return std::nullopt;
+    const QSize size = decoder->Size();
+    return PictureHead{false, size, std::move(decoder)};
 }
 
-QImage ReadImage(const QString& path, const QSize& fit)
+qint64 PictureHead::Cost(const QSize& pixels) const
+{
+    if (drawing)
+        return pixels.isEmpty() ? qint64(kMaxPictureMegabytes) << 20 : DrawingCost(pixels);
+    return decoder->Cost(pixels);
+}
+
+} // namespace
+
+QImage ReadImage(QIODevice& device, const QSize& fit, std::stop_token stop)
+{
+    const std::optional<PictureHead> head = ReadPictureHead(device, false);
+    if (!head)
+        return {};
+    PictureRequest request;
+    request.kind = head->drawing ? PictureRequest::Kind::Drawing : PictureRequest::Kind::Raster;
+    request.fit = fit;
+    request.cost = head->Cost(Fitted(head->size, fit));
+    const auto* file = qobject_cast<const QFile*>(&device);
+    if (file && device.pos() == 0 && !file->fileName().startsWith(':')) {
+        request.path = file->fileName();
+    } else {
+        request.bytes = device.read(kMaxEntryBytes + 1);
+        if (request.bytes.size() > kMaxEntryBytes)
+            return {};
+    }
+    // Within the budget of the decodes that run at once, like every decode of a picture.
+    return PictureStore::Instance().DecodeOnce(
+        request.cost, [&] { return PictureHelpers::Instance().Run(request, stop).image; });
+}
+
+QImage ReadImage(const QString& path, const QSize& fit, std::stop_token stop)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? ReadImage(file, fit) : QImage();
+    return file.open(QIODevice::ReadOnly) ? ReadImage(file, fit, stop) : QImage();
 }
 
 bool CanDecodePicture(const QString& path)
@@ -139,15 +173,14 @@ struct Picture::Data
     QImage image;
     QString file;
 
-    /// Of a file that holds a drawing, from its root element.
-    QSize drawingSize;
-    // Of a raster file, from its headers.
-    std::optional<PictureDecoder> decoder;
-    /// What a device that takes pictures at their natural size gets.
+    /// Of a file, what its head tells.
+    PictureHead head;
+    /// What a device that takes pictures at their natural size gets; empty where the decode is to choose.
     QSize fullSize;
     bool gray = false;
-    /// A file whose decode has failed.
+    /// A file whose decode has failed, or that has been decoded or rendered.
     std::atomic<bool> failed = false;
+    std::atomic<bool> rendered = false;
 
     std::weak_ptr<Data> grayTwin;
     const quint64 serial = ++lastSerial;
@@ -172,8 +205,10 @@ struct Picture::Data
             return data->drawing->isValid() && !data->drawing->defaultSize().isEmpty() ? data : nullptr;
         if (!path.startsWith(':') && data->ReadHeader(path))
             return data->file.isEmpty() ? nullptr : data;
-        data->image = ReadImage(path);
-        data->image.setDevicePixelRatio(1);
+        // The program's own pictures are decoded here.
+        PictureRequest request;
+        request.path = path;
+        data->image = AnswerPictureRequest(request).image;
         return data->image.isNull() ? nullptr : data;
     }
 
@@ -183,26 +218,35 @@ struct Picture::Data
         QFile device(path);
         if (!device.open(QIODevice::ReadOnly))
             return false;
-        if (path.endsWith(".svg", Qt::CaseInsensitive) || IsDrawing(device)) {
-            drawingSize = DrawingSize(device);
-            if (!drawingSize.isEmpty())
-                file = path;
+        std::optional<PictureHead> read = ReadPictureHead(device, path.endsWith(".svg", Qt::CaseInsensitive));
+        if (!read)
             return true;
-        }
-        decoder = PictureDecoder::Read(device);
-        // Even the smallest decode it allows is too large.
-        if (!decoder || !decoder->Fits({1, 1}))
-            return true;
+        head = std::move(*read);
         file = path;
-        fullSize = decoder->LargestFitting();
+        Learn(head.size);
+        if (head.decoder && !head.size.isEmpty())
+            fullSize = head.decoder->LargestFitting();
         return true;
     }
 
-    bool HoldsDrawing() const { return !drawingSize.isEmpty(); }
-    qint64 Cost(const QSize& pixels) const
+    QSize NaturalSize() const
     {
-        return HoldsDrawing() ? DrawingCost(pixels) : decoder->Cost(pixels);
+        const quint64 packed = size;
+        return {int(packed >> 32), int(packed & 0xffffffff)};
     }
+    /// What a helper's answer told, where the head did not.
+    void Learn(const QSize& natural)
+    {
+        if (!natural.isEmpty())
+            size = quint64(natural.width()) << 32 | quint32(natural.height());
+    }
+
+    bool HoldsDrawing() const { return !file.isEmpty() && head.drawing; }
+    qint64 Cost(const QSize& pixels) const { return head.Cost(pixels); }
+
+private:
+    // Of a file, packed so that any thread may read it while a helper's answer sets it.
+    std::atomic<quint64> size = 0;
 };
 
 Picture::Picture(const QString& path)
@@ -237,9 +281,7 @@ QSize Picture::Size() const
         return {0, 0};
     if (m_data->drawing)
         return m_data->drawing->defaultSize();
-    if (m_data->HoldsDrawing())
-        return m_data->drawingSize;
-    return m_data->file.isEmpty() ? m_data->image.size() : m_data->decoder->Size();
+    return m_data->file.isEmpty() ? m_data->image.size() : m_data->NaturalSize();
 }
 
 bool Picture::Draw(QPainter& painter, const QRectF& target, const QColor& tint) const
@@ -251,8 +293,11 @@ bool Picture::Draw(QPainter& painter, const QRectF& target, const QColor& tint) 
     const bool worthCaching = IsRasterDevice(painter) && side <= kMaxRenderedSide;
     const bool tooLarge = IsRasterDevice(painter) && side > kMaxDrawnSide;
     const bool tinted = tint.isValid() && tint != Qt::black;
-    // A vector device takes a drawing as it is; a screen gets renderings made off its thread.
-    if (!tinted && !IsRasterDevice(painter) && m_data->HoldsDrawing()) {
+    // A vector device takes a drawing as it is, once a helper has shown that it renders within its budget; a
+    // screen gets renderings made off its thread.
+    if (!tinted && !IsRasterDevice(painter) && m_data->HoldsDrawing() && !m_data->gray) {
+        if (!m_data->rendered && FileRendering(RenderedSize(onDevice), true).isNull())
+            return false;
         const std::unique_ptr<QSvgRenderer> drawing = ReadDrawing(m_data->file);
         if (!drawing)
             return false;
@@ -268,8 +313,10 @@ bool Picture::Draw(QPainter& painter, const QRectF& target, const QColor& tint) 
     QImage image;
     if (!m_data->file.isEmpty()) {
         // A drawing stays sharp when it is enlarged, up to the largest rendering kept.
+        // Of a raster file whose size its head does not tell, the decode chooses the full size.
+        const QSize natural = Size().isEmpty() ? RenderedSize(onDevice) : Size();
         pixels = m_data->HoldsDrawing()    ? RenderedSize(onDevice)
-                 : IsRasterDevice(painter) ? RenderedSize(onDevice).boundedTo(Size())
+                 : IsRasterDevice(painter) ? RenderedSize(onDevice).boundedTo(natural)
                                            : m_data->fullSize;
         image = FileRendering(pixels, g_PictureWaits > 0);
         if (image.isNull())
@@ -294,12 +341,12 @@ bool Picture::Draw(QPainter& painter, const QPointF& topLeft, const QColor& tint
     return Draw(painter, QRectF(topLeft, Size()), tint);
 }
 
-QImage Picture::Render(const QSize& pixels) const
+QImage Picture::Render(const QSize& pixels, std::stop_token stop) const
 {
     if (IsNull())
         return {};
     if (!m_data->file.isEmpty())
-        return FileRendering(pixels, true);
+        return FileRendering(pixels, true, stop);
     return m_data->drawing ? RenderDrawing(*m_data->drawing, pixels)
                            : SmoothScaled(m_data->image, pixels, Qt::IgnoreAspectRatio);
 }
@@ -313,7 +360,10 @@ QPixmap Picture::Pixmap(qreal devicePixelRatio) const
 
 Picture Picture::Grayed() const
 {
-    if (!m_data || m_data->drawing || m_data->HoldsDrawing() || m_data->gray)
+    // A drawing stored under the name of another kind of file is greyed as a raster picture would be.
+    const bool drawingFile =
+        m_data && m_data->HoldsDrawing() && m_data->file.endsWith(".svg", Qt::CaseInsensitive);
+    if (!m_data || m_data->drawing || drawingFile || m_data->gray)
         return *this;
     const std::lock_guard lock(g_PicturesMutex);
     Picture gray;
@@ -325,36 +375,57 @@ Picture Picture::Grayed() const
         if (m_data->file.isEmpty()) {
             twin.image = GrayImage(m_data->image);
         } else {
-            twin.decoder = m_data->decoder;
+            twin.head = m_data->head;
             twin.fullSize = m_data->fullSize;
             twin.file = m_data->file;
+            twin.Learn(m_data->NaturalSize());
         }
     }
     return gray;
 }
 
-QImage Picture::FileRendering(const QSize& pixels, bool wait) const
+QImage Picture::FileRendering(const QSize& pixels, bool wait, std::stop_token stop) const
 {
     PictureStore& store = PictureStore::Instance();
     if (const QImage held = store.Find(m_data->serial, pixels); !held.isNull())
         return held;
     // A larger rendering shrinks faster than the file decodes.
     const QImage largest = store.Largest(m_data->serial);
-    if (!largest.isNull() && Covers(largest.size(), pixels)) {
+    if (!largest.isNull() && pixels.isValid() && Covers(largest.size(), pixels)) {
         const QImage shrunk = SmoothScaled(largest, pixels, Qt::IgnoreAspectRatio);
         store.Keep(m_data->serial, shrunk);
         return shrunk;
     }
-    const PictureStore::Decoder decoder = [path = m_data->file, drawing = m_data->HoldsDrawing(),
-                                           gray = m_data->gray,
-                                           weak = std::weak_ptr(m_data)](const QSize& size) {
-        const QImage image = DecodeFile(path, size, drawing, gray);
-        if (const std::shared_ptr<Data> data = weak.lock(); data && image.isNull())
+    const PictureStore::Decoder decoder = [weak = std::weak_ptr(m_data)](const QSize& size,
+                                                                         std::stop_token stop) {
+        PictureRequest request;
+        {
+            // Not held while the helper works: the end of the picture stops its decode.
+            const std::shared_ptr<Data> data = weak.lock();
+            if (!data)
+                return QImage();
+            request.kind =
+                data->HoldsDrawing() ? PictureRequest::Kind::Drawing : PictureRequest::Kind::Raster;
+            request.path = data->file;
+            request.pixels = size;
+            request.largest = !size.isValid();
+            request.gray = data->gray;
+            request.cost = data->Cost(size);
+        }
+        const PictureAnswer answer = PictureHelpers::Instance().Run(request, stop);
+        const std::shared_ptr<Data> data = weak.lock();
+        if (!data)
+            return QImage();
+        data->Learn(answer.size);
+        // A decode that was stopped says nothing of the picture.
+        if (!answer.image.isNull())
+            data->rendered = true;
+        else if (!stop.stop_requested())
             data->failed = true;
-        return image;
+        return answer.image;
     };
     if (wait)
-        return store.DecodeNow(m_data->serial, pixels, m_data->Cost(pixels), decoder);
+        return store.DecodeNow(m_data->serial, pixels, m_data->Cost(pixels), decoder, stop);
     store.Request(
         m_data->serial, pixels, m_data->file,
         [data = std::weak_ptr(m_data)](const QSize& size) {

@@ -6,16 +6,19 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 namespace kanvix {
 
 /// A resource picture, an SVG file or a raster file, drawn as sharply as the painter's zoom and the screen's
 /// scale allow. Copies are cheap, and all pictures of one path share what was loaded.
 ///
-/// A raster file is read no further than its header at first, an SVG file no further than its root element.
-/// It is decoded or rendered at the sizes it is drawn, off the GUI thread, into renderings that PictureStore
-/// holds; until one is ready Draw() draws nothing, and PictureStore::signal_Ready() tells when to draw again.
-/// A vector device gets an SVG file's drawing itself. Pictures may be used on any thread.
+/// A file is read no further than its head at first (kPictureHeadBytes), for its format and size. It is
+/// decoded or rendered at the sizes it is drawn, by a helper process within a budget (PictureHelpers), into
+/// renderings that PictureStore holds; until one is ready Draw() draws nothing, and
+/// PictureStore::signal_Ready() tells when to draw again. A picture whose size lies past its head has an
+/// empty Size() until then. A vector device gets an SVG file's drawing itself, once it has rendered within
+/// its budget. Pictures may be used on any thread.
 class Picture
 {
 public:
@@ -35,7 +38,7 @@ public:
     bool Draw(QPainter& painter, const QPointF& topLeft, const QColor& tint = {}) const;
 
     /// The picture stretched to so many pixels, decoded first where it has to be.
-    QImage Render(const QSize& pixels) const;
+    QImage Render(const QSize& pixels, std::stop_token stop = {}) const;
     /// At the natural size for a screen with that device pixel ratio.
     QPixmap Pixmap(qreal devicePixelRatio) const;
 
@@ -50,7 +53,7 @@ private:
     static QImage CachedDerived(std::pair<quint64, QRgb> source, const QSize& pixels,
                                 const std::function<QImage()>& make);
     /// The rendering of a file at the pixels; without waiting, whatever rendering is held meanwhile, or null.
-    QImage FileRendering(const QSize& pixels, bool wait) const;
+    QImage FileRendering(const QSize& pixels, bool wait, std::stop_token stop = {}) const;
 
     std::shared_ptr<Data> m_data;
 };
@@ -66,11 +69,11 @@ public:
     WaitForPictures& operator=(const WaitForPictures&) = delete;
 };
 
-/// Decodes a picture, shrunk to fit the size when one is given and it is larger. Null for a picture that is
-/// damaged, that would take more than kMaxPictureMegabytes, or that is an SVG document that CleanDrawing()
-/// refuses, and for a device that cannot seek.
-QImage ReadImage(QIODevice& device, const QSize& fit = {});
-QImage ReadImage(const QString& path, const QSize& fit = {});
+/// Decodes a picture in a helper, shrunk to fit the size when one is given and it is larger. Null for a
+/// picture that is damaged, that would take more than kMaxPictureMegabytes or more than a helper's budget, or
+/// that is an SVG document that CleanDrawing() refuses, for a device that cannot seek, and once stopped.
+QImage ReadImage(QIODevice& device, const QSize& fit = {}, std::stop_token stop = {});
+QImage ReadImage(const QString& path, const QSize& fit = {}, std::stop_token stop = {});
 /// Whether the file holds a picture that decodes within kMaxPictureMegabytes, at least at a smaller size. It
 /// decodes a small rendering to be sure.
 bool CanDecodePicture(const QString& path);

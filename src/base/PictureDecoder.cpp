@@ -4,6 +4,7 @@
 #include "base/Picture.h"
 #include "base/PictureHeaders.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
@@ -43,25 +44,56 @@ PictureDecoder::Signature PictureDecoder::SignatureOf(QByteArrayView magic)
 
 std::optional<PictureDecoder> PictureDecoder::Read(QIODevice& device)
 {
+    return Read(device, false);
+}
+
+std::optional<PictureDecoder> PictureDecoder::ReadHead(QBuffer& head, qint64 fileSize)
+{
+    std::optional<PictureDecoder> decoder = Read(head, true);
+    if (decoder)
+        return decoder;
+    // A file whose headers go on past the head, or whose size comes in text, is sized by its decode, or
+    // refused there.
+    const bool clipped = head.size() < fileSize;
+    if (SignatureOf(head.data()) == Signature::Other ? !ReadOtherHead(head, 0) : !clipped)
+        return std::nullopt;
+    decoder.emplace();
+    decoder->CountFormat(QImage::Format_Invalid);
+    return decoder;
+}
+
+QBuffer* PictureDecoder::OpenHead(QIODevice& device, QBuffer& head)
+{
+    if (device.isSequential() || !device.isReadable())
+        return nullptr;
+    const qint64 start = device.pos();
+    head.setData(device.read(kPictureHeadBytes));
+    device.seek(start);
+    head.open(QIODevice::ReadOnly);
+    return &head;
+}
+
+std::optional<PictureDecoder> PictureDecoder::Read(QIODevice& device, bool head)
+{
     if (device.isSequential() || !device.isReadable())
         return std::nullopt;
     const qint64 start = device.pos();
     std::optional<PictureDecoder> decoder;
     switch (SignatureOf(device.peek(8))) {
     case Signature::Jpeg:
-        decoder = ReadJpeg(device, start);
+        decoder = ReadJpeg(device, start, head);
         break;
     case Signature::Png:
-        decoder = ReadPng(device, start);
+        decoder = ReadPng(device, start, head);
         break;
     case Signature::Gif:
         decoder = ReadGif(device, start);
         break;
     case Signature::Icon:
-        decoder = ReadIcon(device, start);
+        decoder = ReadIcon(device, start, head);
         break;
     case Signature::Other:
-        decoder = ReadByQt(device, start);
+        decoder = head ? ReadOtherHead(device, start) : ReadByQt(device, start);
         break;
     }
     device.seek(start);
@@ -105,13 +137,50 @@ std::optional<PictureDecoder> PictureDecoder::ReadByQt(QIODevice& device, qint64
     return decoder;
 }
 
+// Of the other formats Qt reads, a bitmap's header has a fixed size, which Qt reads; the header of a portable
+// map may hold comments of any length, and the size of an X pixmap or bitmap comes in text: their sizes are
+// read here, where the head holds them. Their formats are counted as the widest.
+std::optional<PictureDecoder> PictureDecoder::ReadOtherHead(QIODevice& device, qint64 start)
+{
+    const QByteArray magic = device.peek(9);
+    PictureDecoder decoder;
+    decoder.CountFormat(QImage::Format_Invalid);
+    if (magic.startsWith("BM")) {
+        std::optional<PictureDecoder> bitmap = ReadByQt(device, start);
+        // A size that the head does not tell is the decode's to tell.
+        return bitmap ? bitmap : std::optional(decoder);
+    }
+    if (magic.size() >= 2 && magic[0] == 'P' && magic[1] >= '1' && magic[1] <= '6') {
+        const QByteArray text = device.readAll();
+        qsizetype at = 2;
+        int numbers[2] = {0, 0};
+        for (int& number : numbers) {
+            while (at < text.size() && (QChar::isSpace(uchar(text[at])) || text[at] == '#')) {
+                if (text[at] == '#')
+                    at = std::max(text.indexOf('\n', at), text.size() - 1);
+                ++at;
+            }
+            qsizetype end = at;
+            while (end < text.size() && end - at < 10 && text[end] >= '0' && text[end] <= '9')
+                ++end;
+            number = text.mid(at, end - at).toInt();
+            at = end;
+        }
+        decoder.m_size = {numbers[0], numbers[1]};
+        return decoder;
+    }
+    if (magic.startsWith("/* XPM */") || magic.startsWith("#define"))
+        return decoder;
+    return std::nullopt;
+}
+
 // A PNG file decodes whole, in the format that its header and the chunks before its pixels tell, never asking
 // libpng, which would inflate every text to tell the size.
-std::optional<PictureDecoder> PictureDecoder::ReadPng(QIODevice& device, qint64 start)
+std::optional<PictureDecoder> PictureDecoder::ReadPng(QIODevice& device, qint64 start, bool head)
 {
     PictureHeaders headers(device, start);
     PictureExcerpt excerpt;
-    const std::optional<PngHeader> png = WalkPng(headers, 0, excerpt);
+    const std::optional<PngHeader> png = WalkPng(headers, 0, excerpt, head);
     if (!png)
         return std::nullopt;
     PictureDecoder decoder;
@@ -126,7 +195,7 @@ std::optional<PictureDecoder> PictureDecoder::ReadPng(QIODevice& device, qint64 
 // walks every block in each scan, so the whole file is walked to count them. Qt keeps comments as text, and
 // EXIF and every other segment of application data besides the colour profile as metadata; the decode is
 // shown none of them.
-std::optional<PictureDecoder> PictureDecoder::ReadJpeg(QIODevice& device, qint64 start)
+std::optional<PictureDecoder> PictureDecoder::ReadJpeg(QIODevice& device, qint64 start, bool head)
 {
     PictureHeaders headers(device, start);
     PictureExcerpt excerpt;
@@ -196,9 +265,10 @@ std::optional<PictureDecoder> PictureDecoder::ReadJpeg(QIODevice& device, qint64
                 return std::nullopt;
             if (scans == 0 && (progressive || headers.Byte(at + 4) < channels.size()))
                 decoder.m_kept = blocks * kBytesPerBlock;
-            // Past the bound it does not fit; the rest need not be walked.
+            // Past the bound it does not fit; the rest need not be walked. The head holds the first scan, and
+            // the decode counts the others.
             decoder.m_blockScans = ++scans * blocks;
-            if (decoder.m_blockScans > kMaxPictureBlockScans)
+            if (head || decoder.m_blockScans > kMaxPictureBlockScans)
                 break;
         } else if (marker == 0xe0 || marker == 0xee) {
             // JFIF and Adobe's segment tell libjpeg the picture's colours.
@@ -250,7 +320,7 @@ std::optional<PictureDecoder> PictureDecoder::ReadGif(QIODevice& device, qint64 
 }
 
 // Qt decodes an icon's first entry: a bitmap at the size the directory gives, or a PNG file at its own.
-std::optional<PictureDecoder> PictureDecoder::ReadIcon(QIODevice& device, qint64 start)
+std::optional<PictureDecoder> PictureDecoder::ReadIcon(QIODevice& device, qint64 start, bool head)
 {
     PictureHeaders headers(device, start);
     if (headers.Little16(4) == 0)
@@ -261,7 +331,7 @@ std::optional<PictureDecoder> PictureDecoder::ReadIcon(QIODevice& device, qint64
     const quint32 offset = headers.Little32(18);
     if (headers.Bytes(offset, 8) == "\x89PNG\r\n\x1a\n") {
         PictureExcerpt excerpt;
-        const std::optional<PngHeader> png = WalkPng(headers, offset, excerpt);
+        const std::optional<PngHeader> png = WalkPng(headers, offset, excerpt, head);
         if (!png)
             return std::nullopt;
         decoder.m_size = png->size;
@@ -286,6 +356,8 @@ QSize PictureDecoder::DecodedSize(const QSize& pixels) const
 
 qint64 PictureDecoder::Cost(const QSize& pixels) const
 {
+    if (m_size.isEmpty())
+        return kBoundBytes;
     const QSize wanted = pixels.isEmpty() ? m_size : pixels;
     const QSize decoded = DecodedSize(wanted);
     qint64 bytes = m_kept + decoded.width() * m_bytesPerColumn + Area(decoded) * m_bitsPerPixel / 8;

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QBuffer;
 class QIODevice;
 
 namespace kanvix {
@@ -25,6 +26,13 @@ public:
     /// not a raster picture that Qt decodes, or whose headers are damaged: an SVG document is drawn, not
     /// decoded.
     static std::optional<PictureDecoder> Read(QIODevice& device);
+    /// Fills the buffer with the head of the file, its first kPictureHeadBytes from where the device stands,
+    /// which stays there. Null for a device that cannot seek.
+    static QBuffer* OpenHead(QIODevice& device, QBuffer& head);
+    /// Reads the head of a file of so many bytes no further than the first scan or the pixels: what the
+    /// window may spend on a picture. Where the size lies further than that, it is left empty for the decode
+    /// to tell, and the cost is the most a picture may take.
+    static std::optional<PictureDecoder> ReadHead(QBuffer& head, qint64 fileSize);
 
     /// The formats whose headers this class reads itself, told by a file's first eight bytes.
     enum class Signature { Jpeg, Png, Gif, Icon, Other };
@@ -57,11 +65,13 @@ private:
     /// Counts a picture of the format that Qt decodes whole.
     void CountFormat(QImage::Format format);
 
+    static std::optional<PictureDecoder> Read(QIODevice& device, bool head);
     static std::optional<PictureDecoder> ReadByQt(QIODevice& device, qint64 start);
-    static std::optional<PictureDecoder> ReadPng(QIODevice& device, qint64 start);
-    static std::optional<PictureDecoder> ReadJpeg(QIODevice& device, qint64 start);
+    static std::optional<PictureDecoder> ReadOtherHead(QIODevice& device, qint64 start);
+    static std::optional<PictureDecoder> ReadPng(QIODevice& device, qint64 start, bool head);
+    static std::optional<PictureDecoder> ReadJpeg(QIODevice& device, qint64 start, bool head);
     static std::optional<PictureDecoder> ReadGif(QIODevice& device, qint64 start);
-    static std::optional<PictureDecoder> ReadIcon(QIODevice& device, qint64 start);
+    static std::optional<PictureDecoder> ReadIcon(QIODevice& device, qint64 start, bool head);
 
     QSize m_size;
     QImage::Format m_format = QImage::Format_Invalid;

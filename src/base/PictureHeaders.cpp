@@ -25,7 +25,7 @@ bool IsPngDepth(int colour, int depth)
 
 } // namespace
 
-std::optional<PngHeader> WalkPng(PictureHeaders& headers, qint64 at, PictureExcerpt& excerpt)
+std::optional<PngHeader> WalkPng(PictureHeaders& headers, qint64 at, PictureExcerpt& excerpt, bool head)
 {
     if (headers.Bytes(at, 8) != "\x89PNG\r\n\x1a\n" || headers.Big32(at + 8) != 13
         || headers.Bytes(at + 12, 4) != "IHDR")
@@ -47,6 +47,8 @@ std::optional<PngHeader> WalkPng(PictureHeaders& headers, qint64 at, PictureExce
         const QByteArray type = headers.Bytes(chunk + 4, 4);
         const qint64 end = std::min(chunk + 12 + length, headers.Size());
         if (type == "IDAT") {
+            if (head)
+                break;
             pixels = true;
         } else if (++steps > kMaxHeaderSteps) {
             return std::nullopt;

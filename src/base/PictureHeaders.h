@@ -16,6 +16,9 @@ namespace kanvix {
 
 /// Real files put a few dozen segments, chunks or blocks before their first picture.
 inline constexpr int kMaxHeaderSteps = 100'000;
+/// What the window's thread reads of a picture's file to tell its format and size: real files tell them
+/// within their first few kilobytes, behind a colour profile and a preview at most.
+inline constexpr qint64 kPictureHeadBytes = qint64(256) << 10;
 
 /// Reads numbers at offsets from where a picture starts in a file, a window of the file at a time; after a
 /// failed read every later one fails too.
@@ -36,7 +39,12 @@ public:
         m_ok = m_ok && Has(at, count) && Fill(at, count);
         return m_ok ? m_window.mid(at - m_windowAt, count) : QByteArray(count, '\0');
     }
-    quint8 Byte(qint64 at) { return quint8(Bytes(at, 1)[0]); }
+    // Without a copy: a JPEG's scans are walked a byte at a time.
+    quint8 Byte(qint64 at)
+    {
+        m_ok = m_ok && Has(at, 1) && Fill(at, 1);
+        return m_ok ? quint8(m_window[at - m_windowAt]) : 0;
+    }
     quint16 Big16(qint64 at) { return qFromBigEndian<quint16>(Bytes(at, 2).constData()); }
     quint32 Big32(qint64 at) { return qFromBigEndian<quint32>(Bytes(at, 4).constData()); }
     quint16 Little16(qint64 at) { return qFromLittleEndian<quint16>(Bytes(at, 2).constData()); }
@@ -144,10 +152,11 @@ struct PngHeader
     bool transparency = false;
 };
 
-/// Walks the chunks of the PNG file at the offset up to its end, and drops from what the decode is shown
-/// every chunk of text and every other one that the picture does not need. None where libpng would refuse its
-/// header.
-std::optional<PngHeader> WalkPng(PictureHeaders& headers, qint64 at, PictureExcerpt& excerpt);
+/// Walks the chunks of the PNG file at the offset up to its end, or only up to its pixels for its head, and
+/// drops from what the decode is shown every chunk of text and every other one that the picture does not
+/// need. None where libpng would refuse its header.
+std::optional<PngHeader> WalkPng(PictureHeaders& headers, qint64 at, PictureExcerpt& excerpt,
+                                 bool head = false);
 /// What Qt's PNG handler decodes into.
 QImage::Format PngFormat(const PngHeader& png);
 /// Where the next marker of a JPEG file begins, from the offset on: in a scan's data, 0xff followed by

@@ -1,6 +1,7 @@
 #include "base/PictureStore.h"
 
 #include "base/Limits.h"
+#include "base/PictureHelper.h"
 
 #include <QCoreApplication>
 
@@ -42,6 +43,7 @@ void PictureStore::StopDecoding()
         const std::lock_guard lock(m_mutex);
         m_queue.clear();
     }
+    PictureHelpers::Instance().StopAll();
     m_pool.waitForDone();
 }
 
@@ -110,6 +112,9 @@ void PictureStore::Forget(quint64 picture)
         it = m_index.erase(it);
     }
     std::erase_if(m_queue, [picture](const Job& job) { return job.picture == picture; });
+    const auto [first, last] = m_running.equal_range(picture);
+    for (auto running = first; running != last; ++running)
+        running->second.stop.request_stop();
     m_running.erase(picture);
 }
 
@@ -118,7 +123,7 @@ void PictureStore::Request(quint64 picture, const QSize& pixels, const QString& 
 {
     const std::lock_guard lock(m_mutex);
     const auto [first, last] = m_running.equal_range(picture);
-    if (std::any_of(first, last, [&](const auto& running) { return Covers(running.second, pixels); }))
+    if (std::any_of(first, last, [&](const auto& running) { return Covers(running.second.pixels, pixels); }))
         return;
     // A queued decode grows to the largest size asked for, which the smaller ones are then made from.
     for (Job& job : m_queue) {
@@ -141,19 +146,20 @@ void PictureStore::StartJobsLocked()
         m_peakDecodingBytes = std::max(m_peakDecodingBytes, m_decodingBytes);
         Job job = std::move(m_queue.front());
         m_queue.pop_front();
-        m_running.emplace(job.picture, job.pixels);
-        m_pool.start([this, job = std::move(job), cost] { Run(job, cost); });
+        std::stop_source stop;
+        m_running.emplace(job.picture, Running{job.pixels, stop});
+        m_pool.start([this, job = std::move(job), cost, stop = stop.get_token()] { Run(job, cost, stop); });
     }
 }
 
-void PictureStore::Run(const Job& job, qint64 cost)
+void PictureStore::Run(const Job& job, qint64 cost, std::stop_token stop)
 {
-    const QImage rendering = job.decoder(job.pixels);
+    const QImage rendering = job.decoder(job.pixels, stop);
     {
         const std::lock_guard lock(m_mutex);
         const auto [first, last] = m_running.equal_range(job.picture);
         const auto running =
-            std::find_if(first, last, [&](const auto& entry) { return entry.second == job.pixels; });
+            std::find_if(first, last, [&](const auto& entry) { return entry.second.pixels == job.pixels; });
         // Forget() may have come meanwhile: then the picture is gone, and no one is waiting for it.
         const bool forgotten = running == last;
         if (!forgotten)
@@ -168,7 +174,8 @@ void PictureStore::Run(const Job& job, qint64 cost)
     }
 }
 
-QImage PictureStore::DecodeNow(quint64 picture, const QSize& pixels, qint64 cost, const Decoder& decoder)
+QImage PictureStore::DecodeNow(quint64 picture, const QSize& pixels, qint64 cost, const Decoder& decoder,
+                               std::stop_token stop)
 {
     {
         std::unique_lock lock(m_mutex);
@@ -176,7 +183,7 @@ QImage PictureStore::DecodeNow(quint64 picture, const QSize& pixels, qint64 cost
             return found->second->image;
         Reserve(lock, cost);
     }
-    const QImage rendering = decoder(pixels);
+    const QImage rendering = decoder(pixels, stop);
     const std::lock_guard lock(m_mutex);
     ReleaseLocked(cost);
     if (!rendering.isNull())

@@ -10,6 +10,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <stop_token>
 
 namespace kanvix {
 
@@ -22,8 +23,8 @@ class PictureStore : public QObject
     Q_OBJECT
 
 public:
-    /// Decodes a picture at so many pixels; null when it cannot.
-    using Decoder = std::function<QImage(const QSize& pixels)>;
+    /// Decodes a picture at so many pixels; null when it cannot or is stopped.
+    using Decoder = std::function<QImage(const QSize& pixels, std::stop_token stop)>;
     /// The bytes that decoding at so many pixels takes at its peak.
     using Cost = std::function<qint64(const QSize& pixels)>;
 
@@ -35,7 +36,7 @@ public:
     /// Its largest rendering held, or null.
     QImage Largest(quint64 picture);
     void Keep(quint64 picture, const QImage& rendering);
-    /// Drops whatever is held or queued for the picture.
+    /// Drops whatever is held or queued for the picture, and stops its decodes.
     void Forget(quint64 picture);
 
     /// Queues a decode unless one of the picture to at least that size is queued or running. The path is
@@ -43,7 +44,8 @@ public:
     void Request(quint64 picture, const QSize& pixels, const QString& path, const Cost& cost,
                  Decoder decoder);
     /// Decodes on this thread, once the bytes are free, and keeps the rendering.
-    QImage DecodeNow(quint64 picture, const QSize& pixels, qint64 cost, const Decoder& decoder);
+    QImage DecodeNow(quint64 picture, const QSize& pixels, qint64 cost, const Decoder& decoder,
+                     std::stop_token stop = {});
     /// Decodes on this thread, once the bytes are free, what no picture keeps.
     QImage DecodeOnce(qint64 cost, const std::function<QImage()>& decode);
 
@@ -75,7 +77,7 @@ private:
     using Key = std::pair<quint64, std::pair<int, int>>;
 
     PictureStore();
-    /// Drops what is queued, and waits for the decodes that run.
+    /// Drops what is queued, stops the decodes that run and waits for their ends.
     void StopDecoding();
 
     static Key KeyOf(quint64 picture, const QSize& pixels)
@@ -84,7 +86,7 @@ private:
     }
     void KeepLocked(quint64 picture, const QImage& rendering);
     void StartJobsLocked();
-    void Run(const Job& job, qint64 cost);
+    void Run(const Job& job, qint64 cost, std::stop_token stop);
     void Reserve(std::unique_lock<std::mutex>& lock, qint64 cost);
     void ReleaseLocked(qint64 cost);
 
@@ -96,8 +98,13 @@ private:
     qint64 m_heldBytes = 0;
 
     std::deque<Job> m_queue;
+    struct Running
+    {
+        QSize pixels;
+        std::stop_source stop;
+    };
     /// The pictures being decoded on the pool, at their sizes.
-    std::multimap<quint64, QSize> m_running;
+    std::multimap<quint64, Running> m_running;
     qint64 m_decodingBytes = 0;
     qint64 m_peakDecodingBytes = 0;
     QThreadPool m_pool;

@@ -100,10 +100,12 @@ void PictureDlg::ShowPreview(const QSize& size)
 {
     m_preview->clear();
     m_spinner->show();
-    m_loader.Load([path = m_path, box = size * devicePixelRatio()] {
-        // Even reading the header of a hostile file may take a while.
+    m_loader.Load([path = m_path, box = size * devicePixelRatio()](std::stop_token stop) {
         const Picture picture(path);
-        return picture.Render(picture.Size().scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1}));
+        // A picture whose size its head does not tell is shown as its decode finds it, shrunk to the box.
+        if (picture.Size().isEmpty())
+            return ReadImage(path, box, stop);
+        return picture.Render(picture.Size().scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1}), stop);
     });
     UpdateOk();
 }

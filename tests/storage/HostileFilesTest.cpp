@@ -123,15 +123,15 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
     const auto deflatedPicture = [](const QByteArray& name, std::function<QByteArray()> picture) {
         return [name, picture] { MakeFile("hostile.kanvix", DeflatedPicturePackage(name, picture())); };
     };
-    // The picture decodes, or counts as missing, and its decode stays within the budget while the page
-    // answers.
+    // The picture decodes, or counts as missing once its decode has walked the file, and its decode stays
+    // within the budget while the page answers.
     const auto decodesWithinTheBudget = [](bool decodes) {
         return [decodes](const MainDoc& doc) {
             const auto& image = dynamic_cast<const Image&>(*doc.CurrentObjects().at(0));
-            ASSERT_EQ(image.ImagePicture().IsNull(), !decodes);
             PictureStore::Instance().TakePeakDecodingBytes();
             PaintsAtOnce(doc.CurrentPage());
             ASSERT_TRUE(PicturesArrive());
+            ASSERT_EQ(image.ImagePicture().IsNull(), !decodes);
             EXPECT_LE(PictureStore::Instance().TakePeakDecodingBytes(), qint64(kMaxDecodingMegabytes) << 20);
             if (decodes) {
                 EXPECT_FALSE(image.ImagePicture().Render({40, 30}).isNull());

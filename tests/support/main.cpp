@@ -1,6 +1,7 @@
 #include "base/Folders.h"
 #include "base/Globals.h"
 #include "base/Identity.h"
+#include "base/PictureHelper.h"
 #include "base/Preferences.h"
 
 #include <QTemporaryDir>
@@ -43,6 +44,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("KANVIX_TEST_PLATFORM", "offscreen").toUtf8());
     const Application application(argc, argv);
     kanvix::RegisterIdentity();
+    // Pictures are decoded by the program's own helper, as in the program.
+    kanvix::PictureHelpers::Instance().SetProgram(KANVIX_PICTURE_HELPER);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshAccount);
     return RUN_ALL_TESTS();
 }

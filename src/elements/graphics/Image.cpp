@@ -33,7 +33,10 @@ void Image::AutoSize()
     if (!autoResize)
         return;
     const Picture& picture = ImagePicture();
-    const QSizeF size = picture.IsNull() ? kPlaceholderSize : picture.Size() + 2 * QSizeF(kInset, kInset);
+    // A picture whose size its head does not tell keeps the placeholder's.
+    const QSizeF size = picture.IsNull() || picture.Size().isEmpty()
+                            ? kPlaceholderSize
+                            : picture.Size() + 2 * QSizeF(kInset, kInset);
     Resize(size.width(), size.height());
 }
 

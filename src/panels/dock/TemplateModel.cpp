@@ -67,8 +67,9 @@ void TemplateModel::slot_TemplateChange(TemplateSource source, const QString& se
 CardModel::CardPicture TemplateModel::LoadPicture(int row) const
 {
     // A larger picture would cover the cards around it.
-    return
-        [path = TemplatePreview(SourceFolder(), Cards()[row].title)] { return ReadImage(path, kCardSize); };
+    return [path = TemplatePreview(SourceFolder(), Cards()[row].title)](std::stop_token stop) {
+        return ReadImage(path, kCardSize, stop);
+    };
 }
 
 void TemplateModel::slot_TemplateFinish()

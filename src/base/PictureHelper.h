@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <stop_token>
+
+namespace kanvix {
+
+class HelperProcess;
+
+/// One piece of work on a picture: its file, or its bytes where there is none, decoded or rendered.
+struct PictureRequest
+{
+    enum class Kind : quint32 { Any, Raster, Drawing };
+
+    Kind kind = Kind::Any;
+    QString path;
+    QByteArray bytes;
+    /// Exactly so many pixels where valid. Otherwise the natural size, shrunk to fit the fit where that is
+    /// valid, or where `largest` is set the largest size that decodes within kMaxPictureMegabytes.
+    QSize pixels;
+    QSize fit;
+    bool largest = false;
+    bool gray = false;
+    /// The bytes the work may take besides what the helper holds idle.
+    qint64 cost = 0;
+};
+
+struct PictureAnswer
+{
+    /// Premultiplied ARGB, RGB or grey, with a device pixel ratio of 1; null where the picture cannot be had.
+    QImage image;
+    /// The picture's natural size, as its file tells it.
+    QSize size;
+};
+
+/// Does the work of the request in this process, unbounded: what a helper does.
+PictureAnswer AnswerPictureRequest(const PictureRequest& request);
+/// A helper's life: answers the requests that come over the socket until it closes.
+int ServePictureRequests(int socket);
+
+/// Decodes and renders pictures of files in helper processes of the program's own, each within a budget of
+/// processor time and memory, and kills a helper that goes past it or whose work is no longer wanted. A
+/// helper that dies costs the one picture it was working on. Idle helpers wait for the next request, so that
+/// many small pictures cost little more than their decodes. Thread-safe.
+class PictureHelpers
+{
+public:
+    static PictureHelpers& Instance();
+
+    /// The helper program; where none is set, requests are answered in this process without a bound, which
+    /// is how the fuzzers reach the decoders.
+    void SetProgram(const QString& program);
+
+    /// The answer, or a null image when the picture cannot be had, the helper went past its budget or the
+    /// stop was requested.
+    PictureAnswer Run(const PictureRequest& request, std::stop_token stop = {});
+
+    /// Kills the helpers at work and ends the idle ones; later requests fail at once. For quitting.
+    void StopAll();
+
+    /// The processor time a helper may spend on one request; scaled up where the program runs slower.
+    static qint64 BudgetMilliseconds();
+
+private:
+    PictureHelpers() = default;
+    std::unique_ptr<HelperProcess> Take();
+    void Give(std::unique_ptr<HelperProcess> helper);
+
+    std::mutex m_mutex;
+    QString m_program;
+    bool m_stopped = false;
+    std::vector<std::unique_ptr<HelperProcess>> m_idle;
+    QList<HelperProcess*> m_busy;
+};
+
+} // namespace kanvix

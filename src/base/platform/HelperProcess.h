@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <stop_token>
+
+namespace kanvix {
+
+/// What a helper may spend on one piece of work, above what it had when the work began.
+struct HelperBudget
+{
+    /// Processor time, of all its threads.
+    qint64 milliseconds = 0;
+    /// Memory of its own, not shared with other processes.
+    qint64 bytes = 0;
+    /// Time on the clock, for a helper that waits on something instead of working.
+    qint64 wallMilliseconds = 0;
+};
+
+/// A child process that the program talks to over a socket of its own, and kills when it spends more than
+/// a budget or when it is told to stop. Used by one thread at a time; any thread may use it.
+class HelperProcess
+{
+public:
+    /// Starts the program; the child finds its end of the socket as descriptor kHelperSocket.
+    HelperProcess(const QString& program, const QStringList& arguments);
+    ~HelperProcess();
+    HelperProcess(const HelperProcess&) = delete;
+    HelperProcess& operator=(const HelperProcess&) = delete;
+
+    static constexpr int kHelperSocket = 3;
+    /// In the helper: it ends when the program that started it ends, whatever way that ends.
+    static void EndWithParent();
+
+    /// Whether it runs and has not failed a call.
+    bool IsAlive() const { return m_pid > 0; }
+    qint64 ProcessId() const { return m_pid; }
+
+    /// Marks where the budget of the next piece of work starts from.
+    void StartBudget(const HelperBudget& budget);
+    /// Sends all the bytes, or kills the helper. False once it is dead, out of budget or stopped.
+    bool Send(QByteArrayView bytes, std::stop_token stop);
+    /// Receives exactly so many bytes into the buffer, or kills the helper.
+    bool Receive(char* buffer, qint64 count, std::stop_token stop);
+
+    /// Kills the helper at once; safe from another thread, which is how quitting stops a helper in use.
+    void Kill();
+    /// Kills the helper and waits for its end, on the thread that uses it.
+    void Reap();
+
+private:
+    bool WithinBudget();
+    bool Wait(short events, std::stop_token stop);
+
+    // Written once, before the helper is shared; Kill() only reads it.
+    qint64 m_pid = -1;
+    int m_socket = -1;
+
+    HelperBudget m_budget;
+    qint64 m_startedMs = 0;
+    qint64 m_startCpuMs = 0;
+    qint64 m_startBytes = 0;
+};
+
+} // namespace kanvix
