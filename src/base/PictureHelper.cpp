@@ -224,6 +224,12 @@ void PictureHelpers::SetProgram(const QString& program)
     m_idle.clear();
 }
 
+QString PictureHelpers::Program()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_program;
+}
+
 qint64 PictureHelpers::BudgetMilliseconds()
 {
     return 2000 * kSlowdown;

@@ -55,6 +55,7 @@ public:
     /// The helper program; where none is set, requests are answered in this process without a bound, which
     /// is how the fuzzers reach the decoders.
     void SetProgram(const QString& program);
+    QString Program();
 
     /// The answer, or a null image when the picture cannot be had, the helper went past its budget or the
     /// stop was requested.

@@ -43,4 +43,13 @@ inline QList<NamedDrawing> CostlyDrawings()
     };
 }
 
+/// Drawings that each spend a render's work on another feature, far past a helper's budget, and that pass
+/// every count of the drawing's cleaner.
+inline QList<NamedDrawing> BudgetDrawings()
+{
+    return {
+        {"99,990 circles of radius 1e6", RepeatedDrawing({}, "<circle r='1e6'/>", 99'990, {})},
+    };
+}
+
 } // namespace kanvix::test

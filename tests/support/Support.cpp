@@ -2,10 +2,12 @@
 
 #include "base/Files.h"
 #include "base/Globals.h"
+#include "base/PictureHelper.h"
 #include "base/PictureStore.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImageWriter>
 #include <QPaintEngine>
@@ -185,7 +187,8 @@ QByteArray JpegBytes(const QColor& color, const QSize& size)
 
 bool PicturesArrive()
 {
-    constexpr qint64 kHangMs = 5000;
+    // A decode ends within its helper's budget, however busy the machine.
+    const qint64 kHangMs = 5000 + 4 * PictureHelpers::BudgetMilliseconds();
     QElapsedTimer timer;
     timer.start();
     while (PictureStore::Instance().IsBusy() && timer.elapsed() < kHangMs) {
@@ -200,6 +203,23 @@ void LoadedPicturesArrive()
 {
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
+}
+
+int KillPictureHelpers()
+{
+    int killed = 0;
+    const QString parent = QString::number(QCoreApplication::applicationPid());
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // The name in parentheses, then the state and the parent's id.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (line.contains("(kanvix-picture)") && fields.value(1) == parent.toUtf8())
+            killed += ::kill(pid.toInt(), SIGKILL) == 0;
+    }
+    return killed;
 }
 
 bool RunProgram(const QString& program, const QStringList& arguments, const QString& folder,

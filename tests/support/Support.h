@@ -41,6 +41,8 @@ QByteArray JpegBytes(const QColor& color, const QSize& size);
 bool PicturesArrive();
 /// Waits until every decode of a PictureLoader has ended, and delivers its news.
 void LoadedPicturesArrive();
+/// Kills every picture helper that this process started, as a crash would; how many there were.
+int KillPictureHelpers();
 
 /// Runs a program to its end; true when it exits with 0.
 bool RunProgram(const QString& program, const QStringList& arguments, const QString& folder = {},

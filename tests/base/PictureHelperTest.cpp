@@ -1,0 +1,159 @@
+#include "base/PictureHelper.h"
+
+#include "base/Picture.h"
+#include "support/HostileDrawings.h"
+#include "support/Support.h"
+
+#include <QElapsedTimer>
+
+#include <future>
+#include <thread>
+
+using namespace kanvix;
+using namespace kanvix::test;
+
+namespace {
+
+PictureRequest RequestOf(const QString& path, const QSize& pixels, bool gray = false)
+{
+    PictureRequest request;
+    request.path = path;
+    request.pixels = pixels;
+    request.gray = gray;
+    request.cost = 64 << 20;
+    return request;
+}
+
+// Far more work at this size than a helper's budget allows.
+QString CostlyDrawing()
+{
+    return MakeFile(
+        "costly.svg",
+        RepeatedDrawing({}, "<rect width='10' height='10' fill='red' fill-opacity='0.5'/>", 99'990, {}));
+}
+
+} // namespace
+
+TEST(PictureHelpers, AnswerAsThisProcessWould)
+{
+    const struct
+    {
+        const char* name;
+        QString path;
+        QSize pixels;
+        bool gray;
+        QSize size;
+    } rows[] = {
+        {"a picture at a smaller size",
+         MakeFile("red.png", PngBytes(Qt::red, {60, 40})),
+         {30, 20},
+         false,
+         {60, 40}},
+        {"a photo greyed", MakeFile("blue.jpg", JpegBytes(Qt::blue, {64, 48})), {64, 48}, true, {64, 48}},
+        {"a drawing",
+         MakeFile("d.svg", kSvgStart + "<rect width='5' height='10' fill='green'/></svg>"),
+         {40, 40},
+         false,
+         {10, 10}},
+        {"a damaged picture", MakeFile("bad.png", "\x89PNG\r\n\x1a\nnot really"), {10, 10}, false, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const PictureRequest request = RequestOf(row.path, row.pixels, row.gray);
+        const PictureAnswer helped = PictureHelpers::Instance().Run(request);
+        const PictureAnswer here = AnswerPictureRequest(request);
+        EXPECT_EQ(helped.size, row.size);
+        EXPECT_EQ(helped.image.isNull(), row.size.isEmpty());
+        EXPECT_EQ(helped.image, here.image);
+    }
+}
+
+TEST(PictureHelpers, WorkPastTheBudgetIsStoppedWhateverItIsSpentOn)
+{
+    QList<QString> drawings{CostlyDrawing()};
+    for (const NamedDrawing& drawing : BudgetDrawings())
+        drawings += MakeFile(QString(drawing.name).replace(' ', '_') + ".svg", drawing.bytes);
+    QElapsedTimer timer;
+    timer.start();
+    // All at once: each helper spends its own budget.
+    std::vector<std::future<PictureAnswer>> answers;
+    for (const QString& path : drawings)
+        answers.push_back(std::async(std::launch::async, [path] {
+            return PictureHelpers::Instance().Run(RequestOf(path, {600, 600}));
+        }));
+    for (size_t i = 0; i < answers.size(); ++i) {
+        SCOPED_TRACE(drawings[i].toStdString());
+        EXPECT_TRUE(answers[i].get().image.isNull());
+    }
+    EXPECT_LT(timer.elapsed(), 10 * PictureHelpers::BudgetMilliseconds());
+    const QString small = MakeFile("small.png", PngBytes(Qt::red));
+    EXPECT_FALSE(PictureHelpers::Instance().Run(RequestOf(small, {8, 8})).image.isNull());
+}
+
+TEST(PictureHelpers, AHelperKilledOrStoppedInTheMiddleCostsThatPictureAlone)
+{
+    const QString costly = CostlyDrawing();
+    const QString small = MakeFile("small.png", PngBytes(Qt::red));
+    for (const bool kill : {true, false}) {
+        SCOPED_TRACE(kill ? "killed" : "stopped");
+        std::stop_source stop;
+        QElapsedTimer timer;
+        timer.start();
+        auto answer = std::async(std::launch::async, [&] {
+            return PictureHelpers::Instance().Run(RequestOf(costly, {600, 600}), stop.get_token());
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (kill)
+            EXPECT_GE(KillPictureHelpers(), 1);
+        else
+            stop.request_stop();
+        EXPECT_TRUE(answer.get().image.isNull());
+        EXPECT_LT(timer.elapsed(), PictureHelpers::BudgetMilliseconds());
+        EXPECT_FALSE(PictureHelpers::Instance().Run(RequestOf(small, {8, 8})).image.isNull());
+    }
+}
+
+TEST(PictureHelpers, OnceStoppedForQuittingTheyDecodeNothing)
+{
+    const QString costly = CostlyDrawing();
+    const QString small = MakeFile("small.png", PngBytes(Qt::red));
+    auto answer = std::async(std::launch::async, [&] {
+        return PictureHelpers::Instance().Run(RequestOf(costly, {600, 600}));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    QElapsedTimer timer;
+    timer.start();
+    const QString program = PictureHelpers::Instance().Program();
+    PictureHelpers::Instance().StopAll();
+    EXPECT_TRUE(answer.get().image.isNull());
+    EXPECT_TRUE(PictureHelpers::Instance().Run(RequestOf(small, {8, 8})).image.isNull());
+    EXPECT_LT(timer.elapsed(), PictureHelpers::BudgetMilliseconds());
+    PictureHelpers::Instance().SetProgram(program);
+    EXPECT_FALSE(PictureHelpers::Instance().Run(RequestOf(small, {8, 8})).image.isNull());
+}
+
+TEST(Picture, OneWhoseRenderGoesPastTheBudgetTurnsNullAndOneLetGoStopsItsRender)
+{
+    const QString costly = CostlyDrawing();
+    QImage device(600, 600, QImage::Format_RGB32);
+    QPainter painter(&device);
+    QElapsedTimer timer;
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "kept" : "let go");
+        timer.start();
+        {
+            std::optional<Picture> picture(std::in_place, costly);
+            ASSERT_FALSE(picture->IsNull());
+            EXPECT_FALSE(picture->Draw(painter, QRectF(0, 0, 600, 600)));
+            if (kept) {
+                ASSERT_TRUE(PicturesArrive());
+                EXPECT_TRUE(picture->IsNull());
+                EXPECT_GE(timer.elapsed(), PictureHelpers::BudgetMilliseconds() / 2);
+            }
+        }
+        ASSERT_TRUE(PicturesArrive());
+        if (!kept) {
+            EXPECT_LT(timer.elapsed(), PictureHelpers::BudgetMilliseconds());
+        }
+    }
+}
