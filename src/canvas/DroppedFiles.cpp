@@ -10,14 +10,18 @@
 namespace kanvix {
 namespace {
 
-// Characters of names that one box shows: fifty names of a usual length, or a dozen of the longest a file
+// Characters of names that one box shows: fifty names of a usual length, or eight of the longest a file
 // system allows. The rest are counted.
-constexpr qsizetype kMostNamedCharacters = 3000;
+constexpr qsizetype kMostNamedCharacters = 2000;
+// A name up to this long breaks only where the list has a blank.
+constexpr qsizetype kLongestUnbrokenName = 32;
 
-// The name as one line that may break after any character, since a long name has no blank to break at.
+// The name as one line, which may break after any character when it is long, since a long name may have no
+// blank to break at.
 QString Breakable(const QString& name)
 {
     constexpr QChar kBreak(0x200B); // Zero width space.
+    const bool breaks = name.size() > kLongestUnbrokenName;
     QString shown;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
     qsizetype start = 0;
@@ -25,7 +29,7 @@ QString Breakable(const QString& name)
         QString piece = name.mid(start, end - start);
         if (piece.front().category() == QChar::Other_Control)
             piece = QChar::ReplacementCharacter;
-        shown += piece + kBreak;
+        shown += breaks ? piece + kBreak : piece;
     }
     return shown;
 }

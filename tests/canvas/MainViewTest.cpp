@@ -458,6 +458,7 @@ TEST_F(View, RefusesADroppedFileThatHoldsNoPictureItCanShow)
     const std::pair<QString, QString> files[] = {
         {MakeFile("large.png", MonoPngBytes(Qt::red, {9000, 9000})), damaged},
         {MakeFile("cut.png", "no picture"), damaged},
+        {MakeFile("two\nlines.png", "no picture"), damaged},
         {MakeFile("claims.jpg", Jpeg(65500, 65500, false, JpegScans::Progressive)), damaged},
         {pipe.Path(), special},
         {link, special},
@@ -471,8 +472,10 @@ TEST_F(View, RefusesADroppedFileThatHoldsNoPictureItCanShow)
         ModalUser user;
         user.Press(QMessageBox::Ok);
         EXPECT_TRUE(DropFiles({file}));
-        EXPECT_EQ(Plain(user.messages), QStringList{"This file was not added.\n" + reason + "\n\""
-                                                    + QFileInfo(file).fileName() + '"'});
+        // A name keeps to its line.
+        const QString name = QFileInfo(file).fileName().replace('\n', QChar::ReplacementCharacter);
+        EXPECT_EQ(Plain(user.messages),
+                  QStringList{"This file was not added.\n" + reason + "\n\"" + name + '"'});
     }
     EXPECT_EQ(packages, 0);
     EXPECT_TRUE(Objects().empty());
