@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Status.h"
 #include "canvas/CanvasMenu.h"
 #include "canvas/tools/ToolKit.h"
 
@@ -74,7 +75,8 @@ public:
 
     /// Adds the kind of that name, if there is one, and takes the focus in any case.
     void slot_AddObject(const QString& name);
-    /// Copies the picture into the work folder, and tells the user when that fails.
+    /// Copies the picture into the work folder, and tells the user when that fails. Refuses a file that is
+    /// not a regular file, is larger than a package's entry may be or does not decode, before it is read.
     void AddImageFile(const QString& file, std::optional<QPointF> pixel = {});
 
     void slot_UpdateLang();
@@ -127,6 +129,8 @@ private:
     void PaintLeaveButton(QPainter& painter) const;
 
     void AddAndEdit(const ObjectPtr& object);
+    /// AddImageFile() of a file that has been checked, without a message.
+    Status AddPicture(const QString& file, std::optional<QPointF> pixel);
     void DropCustomized(int index, const QPointF& pixel);
     void DropKind(int id, const QPointF& pixel);
     bool DropFiles(const QList<QUrl>& urls, const QPointF& pixel);

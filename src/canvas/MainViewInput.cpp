@@ -1,7 +1,9 @@
 // What the canvas does with the mouse, the keys, drops and its caption editor.
 
 #include "base/Folders.h"
+#include "base/Limits.h"
 #include "base/Picture.h"
+#include "canvas/DroppedFiles.h"
 #include "canvas/LineEditWidget.h"
 #include "canvas/MainView.h"
 #include "canvas/Span.h"
@@ -29,6 +31,16 @@ constexpr QPointF kDefaultOffset(72, 72);
 bool HasSuffix(const QString& file, const QStringList& suffixes)
 {
     return suffixes.contains(QFileInfo(file).suffix(), Qt::CaseInsensitive);
+}
+
+/// Why the file cannot be added as a picture, or nothing. A missing file makes an Image without a picture.
+QString PictureFault(const QString& file)
+{
+    if (!QFileInfo::exists(file))
+        return {};
+    if (QString fault = FileFault(file, kMaxEntryBytes); !fault.isEmpty())
+        return fault;
+    return CanDecodePicture(file) ? QString() : CannotDecodeMessage();
 }
 
 } // namespace
@@ -175,13 +187,17 @@ void MainView::slot_AddObject(const QString& name)
 
 void MainView::AddImageFile(const QString& file, std::optional<QPointF> pixel)
 {
-    if (QFileInfo::exists(file) && !CanDecodePicture(file)) {
-        ShowMessage(this, QMessageBox::Warning, CannotDecodeMessage());
-        return;
-    }
+    if (const QString fault = PictureFault(file); !fault.isEmpty())
+        ShowMessage(this, QMessageBox::Warning, fault);
+    else
+        Succeeded(this, AddPicture(file, pixel));
+}
+
+Status MainView::AddPicture(const QString& file, std::optional<QPointF> pixel)
+{
     const Result<QString> copy = QFileInfo::exists(file) ? CopyIntoWorkFolder(file) : QString();
-    if (!Succeeded(this, copy))
-        return;
+    if (!copy)
+        return copy;
     const ObjectPtr object =
         CreateObject(KindId::Image, ToPage(pixel.value_or(ScrollPosition() + kDefaultOffset)));
     auto& image = dynamic_cast<A_Image&>(*object);
@@ -189,6 +205,7 @@ void MainView::AddImageFile(const QString& file, std::optional<QPointF> pixel)
     image.LoadPicture();
     object->AutoSize();
     AddAndEdit(object);
+    return {};
 }
 
 void MainView::AddAndEdit(const ObjectPtr& object)
@@ -239,16 +256,24 @@ void MainView::DropKind(int id, const QPointF& pixel)
 bool MainView::DropFiles(const QList<QUrl>& urls, const QPointF& pixel)
 {
     bool handled = false;
+    // Told once for all the files, after the others have been added.
+    QList<RefusedFile> refused;
+    QStringList errors;
     for (const QUrl& url : urls) {
         const QString file = url.toLocalFile();
-        if (HasSuffix(file, {"kanvix"}))
-            emit signal_PackageDropped(file);
-        else if (HasSuffix(file, {"bmp", "gif", "jpg", "jpeg", "png", "svg"}))
-            AddImageFile(file, pixel);
-        else
+        const bool package = HasSuffix(file, {"kanvix"});
+        if (!package && !HasSuffix(file, {"bmp", "gif", "jpg", "jpeg", "png", "svg"}))
             continue;
         handled = true;
+        if (const QString fault = package ? FileFault(file) : PictureFault(file); !fault.isEmpty())
+            refused.append({file, fault});
+        else if (package)
+            emit signal_PackageDropped(file);
+        else if (const Status added = AddPicture(file, pixel); !added)
+            errors += added.Error();
     }
+    ShowRefusedFiles(this, refused);
+    ShowFileErrors(this, errors);
     return handled;
 }
 

@@ -2,14 +2,66 @@
 #include "app/bars/QuickField.h"
 #include "canvas/CaptionEditor.h"
 #include "model/Mixins.h"
+#include "support/HostileFiles.h"
 
 #include <QAbstractItemView>
 #include <QBuffer>
 #include <QClipboard>
 #include <QCompleter>
+#include <QImageReader>
 #include <QMimeData>
 
 namespace kanvix::test {
+
+/// The clipboard of another program as Qt shows it: it offers bytes under their types, and an image as well
+/// where one of them names a format that Qt reads. It counts the requests for that image, which Qt answers by
+/// decoding the bytes with its own readers.
+class ForeignClipboard : public QMimeData
+{
+public:
+    explicit ForeignClipboard(QList<std::pair<QString, QByteArray>> offers) : m_offers(std::move(offers)) {}
+
+    QStringList formats() const override
+    {
+        QStringList types;
+        for (const auto& offer : m_offers)
+            types += offer.first;
+        if (!ImageBytes().isEmpty())
+            types += "application/x-qt-image";
+        return types;
+    }
+    bool hasFormat(const QString& type) const override { return formats().contains(type); }
+
+    static inline int imageRequests = 0;
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType wanted) const override
+    {
+        if (wanted.id() == QMetaType::QImage || wanted.id() == QMetaType::QPixmap) {
+            ++imageRequests;
+            return QImage::fromData(ImageBytes());
+        }
+        for (const auto& [offered, bytes] : m_offers) {
+            if (offered == type)
+                return bytes;
+        }
+        return type == "application/x-qt-image" ? ImageBytes() : QByteArray();
+    }
+
+private:
+    QByteArray ImageBytes() const
+    {
+        for (const auto& [type, bytes] : m_offers) {
+            if (type == "application/x-qt-image"
+                || (type.startsWith("image/")
+                    && QImageReader::supportedImageFormats().contains(type.sliced(6).toLatin1())))
+                return bytes;
+        }
+        return {};
+    }
+
+    QList<std::pair<QString, QByteArray>> m_offers;
+};
 
 class Editing : public AppTest
 {
@@ -181,6 +233,64 @@ TEST_F(Editing, APastedPhotoKeepsItsEncoding)
     const auto& image = dynamic_cast<const A_Image&>(*Objects().back());
     EXPECT_EQ(ContentOf(image.imageFile), photo);
     EXPECT_EQ(image.ImagePicture().Size(), QSize(8000, 6000));
+}
+
+// Whatever type the clipboard names, its bytes are decoded as a dropped file's are, within the program's
+// bounds.
+TEST_F(Editing, APictureOfAnyTypeIsPastedAsAFile)
+{
+    const QByteArray drawing = "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
+                               "<rect width='40' height='30' fill='red'/></svg>";
+    // Qt's own reader would expand the entity; the program refuses a drawing that declares one.
+    const QByteArray declaring = "<?xml version='1.0'?><!DOCTYPE svg [<!ENTITY a 'red'>]>"
+                                 + QByteArray(drawing).replace("'red'", "'&a;'");
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString damaged = "The picture is damaged or too large.\n";
+    const struct
+    {
+        const char* type;
+        QByteArray bytes;
+        const char* suffix;
+        QString message;
+    } offers[] = {
+        {"image/svg+xml", drawing, "svg", {}},
+        {"image/svg", drawing, "svg", {}},
+        {"image/svgz", Gzipped(Small("", drawing)), "svgz", {}},
+        // The type tells nothing: a compressed drawing is still a drawing.
+        {"image/xpm", Gzipped(Small("", drawing)), "xpm", {}},
+        {"image/x-xpixmap", Written(red, "XPM"), "xpm", {}},
+        {"image/ppm", SmallPhoto("ppm"), "ppm", {}},
+        {"image/jpg", SmallPhoto("jpg"), "jpg", {}},
+        {"application/x-qt-image", SmallPhoto("png"), "png", {}},
+        {"image/svg+xml", declaring, nullptr, damaged},
+        {"image/xpm", "/* XPM */ no picture", nullptr, damaged},
+        {"image/x-unknown", "bytes", nullptr,
+         "The program does not read pictures of the type image/x-unknown.\n"},
+        {"image/png", QByteArray(kMaxEntryBytes + 1, 0), nullptr,
+         "The picture is larger than the limit of 128 MiB for one entry.\n"},
+    };
+    ForeignClipboard::imageRequests = 0;
+    for (const auto& [type, bytes, suffix, message] : offers) {
+        QGuiApplication::clipboard()->setMimeData(new ForeignClipboard({{"text/plain", "a"}, {type, bytes}}));
+        const size_t before = Objects().size();
+        if (!suffix) {
+            user.Press(QMessageBox::Ok);
+            Press("Ctrl+V");
+            EXPECT_EQ(std::exchange(user.messages, {}), QStringList{message}) << type;
+            EXPECT_EQ(Objects().size(), before) << type;
+            continue;
+        }
+        Press("Ctrl+V, Escape");
+        EXPECT_EQ(Objects().size(), before + 1) << type;
+        if (Objects().size() != before + 1)
+            continue;
+        const auto& image = dynamic_cast<const A_Image&>(*Objects().back());
+        EXPECT_TRUE(image.imageFile.endsWith(QString(".") + suffix)) << qPrintable(image.imageFile);
+        EXPECT_EQ(ContentOf(image.imageFile), bytes) << type;
+        EXPECT_EQ(image.ImagePicture().Size(), QSize(40, 30)) << type;
+    }
+    EXPECT_EQ(ForeignClipboard::imageRequests, 0);
 }
 
 TEST_F(Editing, KeysSelectArrangeAndUndo)

@@ -11,8 +11,55 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+
 namespace kanvix::test {
 namespace {
+
+/// A named pipe that nothing may open to read. A reader would wait in open() for a writer that never comes:
+/// this one comes at once, so that a test of code that opens the pipe fails rather than hangs.
+class UnreadPipe
+{
+public:
+    explicit UnreadPipe(const QString& name) : m_path(TempPath(name))
+    {
+        EXPECT_EQ(mkfifo(QFile::encodeName(m_path), 0600), 0);
+        m_watch = std::jthread([path = QFile::encodeName(m_path), this](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                // Opening to write without waiting succeeds only while a reader has the pipe open.
+                if (const int written = open(path, O_WRONLY | O_NONBLOCK); written >= 0) {
+                    m_read = true;
+                    close(written);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~UnreadPipe()
+    {
+        m_watch.request_stop();
+        m_watch.join();
+        EXPECT_FALSE(m_read) << "opened to read: " << qPrintable(m_path);
+    }
+    Q_DISABLE_COPY_MOVE(UnreadPipe)
+
+    const QString& Path() const { return m_path; }
+
+private:
+    QString m_path;
+    std::atomic<bool> m_read = false;
+    std::jthread m_watch;
+};
+
+/// The texts of the boxes without the marks where a long name may break.
+QStringList Plain(QStringList messages)
+{
+    return messages.replaceInStrings(QChar(0x200B), "");
+}
 
 class View : public CanvasFixture
 {
@@ -369,8 +416,11 @@ TEST_F(View, TakesPicturesAndPackages)
     QStringList packages;
     QObject::connect(&view, &MainView::signal_PackageDropped, [&](const QString& path) { packages += path; });
     const QString picture = MakeFile("a.PNG", PngBytes(Qt::red, {120, 90}));
+    // A link counts as the picture it leads to.
+    const QString link = TempPath("link.PNG");
+    ASSERT_TRUE(QFile::link(picture, link));
     EXPECT_FALSE(DropFiles({MakeFile("a.txt", "text"), "http://example.invalid/a.png"}));
-    EXPECT_TRUE(DropFiles({picture, "/b.Kanvix", picture}));
+    EXPECT_TRUE(DropFiles({picture, "/b.Kanvix", link}));
     EXPECT_EQ(packages, QStringList{"/b.Kanvix"});
     ASSERT_EQ(Objects().size(), 2u);
     const auto fileOf = [&](int index) { return dynamic_cast<A_Image&>(*Objects()[index]).imageFile; };
@@ -389,18 +439,85 @@ TEST_F(View, TakesPicturesAndPackages)
     EXPECT_EQ(Objects().size(), 2u);
 }
 
-TEST_F(View, RefusesADroppedPictureThatCannotBeDecoded)
+TEST_F(View, RefusesADroppedFileThatHoldsNoPictureItCanShow)
 {
-    for (const QString& file :
-         {MakeFile("large.png", MonoPngBytes(Qt::red, {9000, 9000})), MakeFile("cut.png", "no picture"),
-          MakeFile("claims.jpg", Jpeg(65500, 65500, false, JpegScans::Progressive))}) {
+    const QString damaged = "The picture is damaged or too large.";
+    const QString special = "The file is not a regular file.";
+    const QString large = "The picture is larger than the limit of 128 MiB for one entry.";
+    // Nothing may open them: a pipe would wait for a writer, and the padded picture would be read whole.
+    const UnreadPipe pipe("fifo.png");
+    const UnreadPipe package("pages.kanvix");
+    const QString link = TempPath("link.png");
+    ASSERT_TRUE(QFile::link(pipe.Path(), link));
+    const QString folder = TempPath("folder.png");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString padded = MakeFile("padded.png", PngBytes(Qt::red));
+    ASSERT_TRUE(QFile(padded).resize(kMaxEntryBytes + 1)); // Sparse: it takes no room on the disk.
+    ASSERT_TRUE(CanDecodePicture(padded)) << "the padded picture no longer shows the fault";
+
+    const std::pair<QString, QString> files[] = {
+        {MakeFile("large.png", MonoPngBytes(Qt::red, {9000, 9000})), damaged},
+        {MakeFile("cut.png", "no picture"), damaged},
+        {MakeFile("two\nlines.png", "no picture"), damaged},
+        {MakeFile("claims.jpg", Jpeg(65500, 65500, false, JpegScans::Progressive)), damaged},
+        {pipe.Path(), special},
+        {link, special},
+        {folder, special},
+        {package.Path(), special},
+        {padded, large},
+    };
+    int packages = 0;
+    QObject::connect(&view, &MainView::signal_PackageDropped, [&] { ++packages; });
+    for (const auto& [file, reason] : files) {
         ModalUser user;
         user.Press(QMessageBox::Ok);
-        DropFiles({file});
-        EXPECT_EQ(user.messages, QStringList{"The picture is damaged or too large.\n"}) << qPrintable(file);
+        EXPECT_TRUE(DropFiles({file}));
+        // A name keeps to its line.
+        const QString name = QFileInfo(file).fileName().replace('\n', QChar::ReplacementCharacter);
+        EXPECT_EQ(Plain(user.messages),
+                  QStringList{"This file was not added.\n" + reason + "\n\"" + name + '"'});
     }
+    EXPECT_EQ(packages, 0);
     EXPECT_TRUE(Objects().empty());
     EXPECT_EQ(QDir(g_WorkDir).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(View, NamesEveryFileRefusedInOneMessage)
+{
+    const UnreadPipe pipe("fifo.png");
+    QStringList files;
+    for (int i = 0; i < 50; ++i)
+        files += MakeFile(QString("bad%1.png").arg(i), "no picture");
+    files.insert(20, pipe.Path());
+    files.insert(30, MakeFile("good.png", PngBytes(Qt::red)));
+    // No blank to break at, and more of them than a box has room for.
+    const QString longName = QString(240, 'n') + ".png";
+    for (int i = 0; i < 20; ++i)
+        files += MakeFile(QString::number(i) + longName, "no picture");
+
+    ModalUser user;
+    user.Expect<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_LT(box.width(), box.fontMetrics().horizontalAdvance(longName));
+        user.messages += box.text() + '\n' + box.informativeText();
+        box.accept();
+    });
+    EXPECT_TRUE(DropFiles(files));
+    ASSERT_EQ(user.messages.size(), 1);
+    const QString message = Plain(user.messages).first();
+    EXPECT_TRUE(message.startsWith("These files were not added.\nThe picture is damaged or too large.\n"
+                                   "\"bad0.png\", \"bad1.png\", "))
+        << qPrintable(message);
+    EXPECT_TRUE(message.contains("\n\nThe file is not a regular file.\n\"fifo.png\""));
+    int unnamed = 0;
+    for (const QString& file : files) {
+        const QString name = QFileInfo(file).fileName();
+        if (name != "good.png" && !message.contains('"' + name + '"'))
+            ++unnamed;
+    }
+    EXPECT_GT(unnamed, 0);
+    EXPECT_TRUE(message.endsWith(QString("\n\nAnd %1 more.").arg(unnamed))) << qPrintable(message);
+    EXPECT_FALSE(message.contains("good.png"));
+    EXPECT_EQ(Objects().size(), 1u);
 }
 
 TEST_F(View, PaintsAtOnceAndShowsEachPictureWhenItArrives)

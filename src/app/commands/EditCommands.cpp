@@ -1,24 +1,77 @@
 #include "app/commands/EditCommands.h"
 
 #include "base/Files.h"
+#include "base/Lang.h"
+#include "base/Limits.h"
 #include "base/Picture.h"
 #include "canvas/CaptionEditor.h"
+#include "canvas/DroppedFiles.h"
 #include "canvas/commands/StructureCommands.h"
 #include "dialogs/FindDlg.h"
 #include "widgets/Prompts.h"
 
 #include <QClipboard>
+#include <QImageReader>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 namespace kanvix {
 namespace {
 
 constexpr QPoint kCopyOffset(10, 10);
+// What the clipboard of a program built with Qt offers its picture as, encoded as PNG.
+constexpr char kQtImageType[] = "application/x-qt-image";
 
-// Encodings that the clipboard may offer and the program reads, with the suffix of their files.
+// Encodings that the clipboard may offer and the program reads, with the suffix of their files, in the order
+// they are taken.
 constexpr std::pair<const char*, const char*> kPictureEncodings[] = {
     {"image/png", "png"}, {"image/jpeg", "jpg"}, {"image/gif", "gif"}, {"image/bmp", "bmp"}};
+
+struct Offer
+{
+    QString type;
+    QString suffix;
+};
+
+QStringList PictureTypes(const QMimeData& data)
+{
+    return data.formats().filter(QRegularExpression("^image/"));
+}
+
+// The suffix of a file of the type, for the types whose pictures the program reads: the registered names,
+// such as "image/x-xpixmap", and Qt's own, such as "image/xpm". Nothing is decoded to find it.
+QString SuffixOf(const QString& type)
+{
+    if (const QList<QByteArray> formats = QImageReader::imageFormatsForMimeType(type.toLatin1());
+        !formats.isEmpty())
+        return formats.first();
+    const QByteArray format = type.sliced(type.indexOf('/') + 1).toLatin1();
+    return QImageReader::supportedImageFormats().contains(format) ? format : QString();
+}
+
+// A plain QMimeData, which this program made, holds its picture as an image, and imageData() decodes nothing.
+bool HoldsOwnImage(const QMimeData& data)
+{
+    return typeid(data) == typeid(QMimeData) && data.hasImage();
+}
+
+// What to take of the clipboard's bytes: the encodings named first, then the first other that the program
+// reads, in the clipboard's order; from another program, what Qt offers for an image.
+std::optional<Offer> ChosenOffer(const QMimeData& data)
+{
+    for (const auto& [type, suffix] : kPictureEncodings) {
+        if (data.hasFormat(type))
+            return Offer{type, suffix};
+    }
+    for (const QString& type : PictureTypes(data)) {
+        if (const QString suffix = SuffixOf(type); !suffix.isEmpty())
+            return Offer{type, suffix};
+    }
+    if (!HoldsOwnImage(data) && data.formats().contains(kQtImageType))
+        return Offer{kQtImageType, "png"};
+    return std::nullopt;
+}
 
 // The image with every byte of its rows set. The bits behind the last pixel of a row of fewer than eight bits
 // a pixel are left as they happened to be, and would give each paste of one picture other bytes and another
@@ -32,7 +85,7 @@ QImage FullyDefined(const QMimeData& data)
 bool ClipboardHasPicture()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasImage();
+    return data && (data->hasImage() || !PictureTypes(*data).isEmpty());
 }
 
 // Along one axis, in page units: how far something has to move for at least half of it to be visible.
@@ -122,14 +175,24 @@ void EditCommands::slot_Paste()
 void EditCommands::PastePicture(const QMimeData& data)
 {
     // The clipboard's own bytes where it offers them: a photo then decodes at the size it is drawn, and the
-    // same picture keeps the same name.
-    for (const auto& [type, suffix] : kPictureEncodings) {
-        if (data.hasFormat(type)) {
-            const QString path = g_UnzipDir + "clipboard." + suffix;
-            if (Succeeded(&m_window, WriteFile(path, data.data(type))))
-                m_view.AddImageFile(path);
+    // same picture keeps the same name. They are decoded as a dropped file's are, never by Qt's readers here,
+    // which know none of the program's bounds.
+    if (const std::optional<Offer> offer = ChosenOffer(data)) {
+        const QByteArray bytes = data.data(offer->type);
+        if (bytes.size() > kMaxEntryBytes) {
+            ShowMessage(&m_window, QMessageBox::Warning, PictureTooLargeMessage());
             return;
         }
+        const QString path = g_UnzipDir + "clipboard." + offer->suffix;
+        if (Succeeded(&m_window, WriteFile(path, bytes)))
+            m_view.AddImageFile(path);
+        return;
+    }
+    if (!HoldsOwnImage(data)) {
+        const QString types = PictureTypes(data).mid(0, 5).join(", ");
+        ShowMessage(&m_window, QMessageBox::Warning,
+                    Lang::Get(Lang::Image, "The program does not read pictures of the type %1.").arg(types));
+        return;
     }
     const QImage image = FullyDefined(data);
     if (image.isNull()) {
