@@ -123,6 +123,20 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
     const auto deflatedPicture = [](const QByteArray& name, std::function<QByteArray()> picture) {
         return [name, picture] { MakeFile("hostile.kanvix", DeflatedPicturePackage(name, picture())); };
     };
+    // The window learns the picture's size from the head of its file, or leaves it to the decode, which ends
+    // within its helper's budget, in the picture or, where that is given, as told.
+    const auto sizedByItsHead = [](bool sized, std::optional<bool> decodes) {
+        return [sized, decodes](const MainDoc& doc) {
+            const Picture& picture = dynamic_cast<const Image&>(*doc.CurrentObjects().at(0)).ImagePicture();
+            ASSERT_FALSE(picture.IsNull());
+            EXPECT_EQ(picture.Size().isEmpty(), !sized);
+            PaintsAtOnce(doc.CurrentPage());
+            ASSERT_TRUE(PicturesArrive());
+            if (decodes) {
+                EXPECT_EQ(picture.IsNull(), !*decodes);
+            }
+        };
+    };
     // The picture decodes, or counts as missing once its decode has walked the file, and its decode stays
     // within the budget while the page answers.
     const auto decodesWithinTheBudget = [](bool decodes) {
@@ -515,6 +529,42 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          true,
          {},
          decodesWithinTheBudget(false)},
+        {"a JPEG with 32 MiB of fill bytes after its scan",
+         deflatedPicture("fill.jpg", [] { return JpegPaddedInItsScan("\xff"); }),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         sizedByItsHead(true, true)},
+        {"a JPEG with 32 MiB of restart markers after its scan",
+         deflatedPicture("restarts.jpg", [] { return JpegPaddedInItsScan("\xff\xd0"); }),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         sizedByItsHead(true, std::nullopt)},
+        {"a PNG of 11 million empty pixel chunks",
+         deflatedPicture("chunks.png", PngOfEmptyPixelChunks),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         sizedByItsHead(true, std::nullopt)},
+        {"a PPM with a 32 MiB comment in its header",
+         deflatedPicture("comment.ppm", PortableMapOfLongComment),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         sizedByItsHead(false, std::nullopt)},
+        {"an XPM whose first string is 32 MiB",
+         deflatedPicture("string.xpm", PixmapOfLongString),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         sizedByItsHead(false, std::nullopt)},
+        {"a drawing after a 32 MiB comment",
+         deflatedPicture("comment.svg", DrawingAfterLongComment),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         sizedByItsHead(false, std::nullopt)},
         {"pictures that lie about their size, in every format",
          [] { MakeFile("hostile.kanvix", PicturePackage(LyingPictures())); },
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },

@@ -583,4 +583,42 @@ inline QByteArray JpegOfRepeatedScans()
     return WithLastScanRepeated(Jpeg(8000, 8000, false, JpegScans::Progressive), 20'000);
 }
 
+/// How many units make the 32 MiB of a picture's padding: far past the head of a file, whose reading on the
+/// window's thread would freeze it for a second or more.
+inline qsizetype FillOfAnEntry(qsizetype unit)
+{
+    return (qsizetype(32) << 20) / unit;
+}
+
+/// A small photo whose scan goes on in the unit, repeated: bytes of fill, or restart markers.
+inline QByteArray JpegPaddedInItsScan(const QByteArray& unit)
+{
+    QByteArray jpeg = SmallPhoto("jpeg");
+    return jpeg.insert(jpeg.size() - 2, unit.repeated(FillOfAnEntry(unit.size())));
+}
+
+/// A small picture whose pixels come after 11 million empty chunks of pixels.
+inline QByteArray PngOfEmptyPixelChunks()
+{
+    QByteArray chunk("\0\0\0\0IDAT", 8);
+    Put(chunk, qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>("IDAT"), 4))), 4);
+    return WithPngChunks(SmallPhoto("png"), chunk.repeated(11'000'000));
+}
+
+/// A small picture in a text format whose header holds that much comment or string before its size.
+inline QByteArray PortableMapOfLongComment()
+{
+    return "P6\n#" + QByteArray(FillOfAnEntry(1), 'c') + "\n2 1\n255\n" + QByteArray(6, '\x7f');
+}
+inline QByteArray PixmapOfLongString()
+{
+    return "/* XPM */\nstatic char* p[] = {\n\"2 1 1 1" + QByteArray(FillOfAnEntry(1), ' ')
+           + "\",\n\"a c #ff0000\",\n\"aa\"};\n";
+}
+inline QByteArray DrawingAfterLongComment()
+{
+    return "<!--" + QByteArray(FillOfAnEntry(1), 'c') + "-->" + kSvgStart
+           + "<rect width='5' height='5'/></svg>";
+}
+
 } // namespace kanvix::test
