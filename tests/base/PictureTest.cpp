@@ -58,6 +58,12 @@ TEST(Picture, FilesLoadByContentAndTurnGrey)
     const Picture orange(MakeFile("mono.png", MonoPngBytes(QColor(255, 165, 0), {300, 200})));
     EXPECT_EQ(orange.Render({30, 20}).pixel(1, 1), qRgb(255, 165, 0));
     EXPECT_TRUE(Picture(MakeFile("broken.svg", "no picture")).IsNull());
+    // A drawing under the name of a raster file turns grey as one; one named as a drawing stays as it is.
+    const QByteArray drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">)"
+                               R"(<rect width="4" height="4" fill="red"/></svg>)";
+    EXPECT_EQ(Picture(MakeFile("drawing.png", drawing)).Grayed().Render({4, 4}).pixel(1, 1),
+              qRgb(87, 87, 87));
+    EXPECT_EQ(Picture(MakeFile("drawing.svg", drawing)).Grayed().Render({4, 4}).pixel(1, 1), qRgb(255, 0, 0));
 }
 
 TEST(Picture, AFileIsDecodedOffTheThreadAtTheSizeItIsDrawn)

@@ -55,6 +55,9 @@ ObjectPtr MakeVariant(KindId id, const QStringList& assignments)
     if (sized)
         element.setAttribute("autoresize", "false");
 
+    // Reading a page brings its pictures into the work folder, so each variant gets the picture anew.
+    if (!QFile::exists(g_UnzipDir + "photo.png") && !QFile::copy(":/ObjectRes/map", g_UnzipDir + "photo.png"))
+        qFatal("The sample picture cannot be copied.");
     const QString path = g_UnzipDir + "variant.xml";
     if (const Status written = WriteFile(path, xml.toByteArray()); !written)
         qFatal("%s", qPrintable(written.Error()));
@@ -130,9 +133,6 @@ Status MakeGallery(const QStringList& arguments)
     const Result<QByteArray> table = ReadFile(arguments[0]);
     if (!table)
         return table;
-    // The picture that variants name as image=photo.png.
-    if (!QFile::copy(":/ObjectRes/map", g_UnzipDir + "photo.png"))
-        return Status::Failure("The sample picture cannot be copied.");
     const QList<Exhibit> exhibits =
         MakeExhibits(*table, arguments.value(3, "0").toInt(),
                      arguments.value(4, QString::number(kElementKindCount)).toInt());
