@@ -51,6 +51,6 @@ int main(int argc, char** argv)
     window.ReportDamagedLibrary();
     FileCommands& files = window.Files();
     QObject::connect(&app, &MainApp::signal_MessageAvailable, &files, &FileCommands::slot_ReceiveMessage);
-    files.OpenFile(package, false, true);
+    files.OpenStartFile(package);
     return app.exec();
 }
