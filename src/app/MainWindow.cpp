@@ -9,7 +9,9 @@
 #include "app/bars/ToolBarObject.h"
 #include "app/bars/ToolBarTemplate.h"
 #include "base/Folders.h"
+#include "base/INI.h"
 #include "base/Lang.h"
+#include "base/Limits.h"
 #include "base/Picture.h"
 #include "base/Theme.h"
 #include "panels/dock/DockWidget.h"
@@ -28,6 +30,11 @@ constexpr LangText kLibraryDamaged = {Lang::MessageBox, "The customize library c
 constexpr LangText kLibraryKept = {Lang::MessageBox, "The damaged file was kept as %1."};
 constexpr LangText kLibraryNotKept = {
     Lang::MessageBox, "The damaged file could not be copied aside: changes to the library are not saved."};
+constexpr LangText kSettingsTooLarge = {
+    Lang::MessageBox,
+    "The settings file is larger than %1 and was not read: the program starts with its defaults."};
+constexpr LangText kSettingsNotKept = {Lang::MessageBox,
+                                       "The damaged file could not be set aside: settings are not saved."};
 
 CanvasActions ContextActions(const Actions& actions)
 {
@@ -81,8 +88,14 @@ MainWindow::MainWindow()
         m_damagedLibrary = std::move(loaded);
 }
 
-void MainWindow::ReportDamagedLibrary()
+void MainWindow::ReportDamagedFiles()
 {
+    if (const std::optional<Result<QString>> kept = INI::TakeSetAside()) {
+        const QString size = QLocale::c().formattedDataSize(kMaxSettingsBytes, 0, QLocale::DataSizeIecFormat);
+        ShowMessage(this, QMessageBox::Warning, kSettingsTooLarge.Translated().arg(size),
+                    *kept ? kLibraryKept.Translated().arg(**kept)
+                          : kSettingsNotKept.Translated() + '\n' + kept->Error());
+    }
     if (!m_damagedLibrary)
         return;
     const LibraryLoad loaded = *std::exchange(m_damagedLibrary, std::nullopt);

@@ -48,7 +48,7 @@ int main(int argc, char** argv)
 
     MainWindow window;
     window.show();
-    window.ReportDamagedLibrary();
+    window.ReportDamagedFiles();
     FileCommands& files = window.Files();
     QObject::connect(&app, &MainApp::signal_MessageAvailable, &files, &FileCommands::slot_ReceiveMessage);
     files.OpenStartFile(package);

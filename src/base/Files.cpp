@@ -83,6 +83,14 @@ bool IsPlainFileName(const QString& name)
            && FileNameFault(name).isEmpty();
 }
 
+QString FreeFileName(const QString& stem, const QString& suffix)
+{
+    QString name = stem + suffix;
+    for (int number = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++number)
+        name = QString("%1-%2%3").arg(stem, QString::number(number), suffix);
+    return name;
+}
+
 namespace {
 
 constexpr QFile::Permissions kOwnerAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
