@@ -30,6 +30,8 @@ constexpr LangText kLibraryDamaged = {Lang::MessageBox, "The customize library c
 constexpr LangText kLibraryKept = {Lang::MessageBox, "The damaged file was kept as %1."};
 constexpr LangText kLibraryNotKept = {
     Lang::MessageBox, "The damaged file could not be copied aside: changes to the library are not saved."};
+constexpr LangText kLibraryNotSaved = {
+    Lang::MessageBox, "The customize library could not be saved: the library as it was last saved stays."};
 constexpr LangText kSettingsTooLarge = {
     Lang::MessageBox,
     "The settings file is larger than %1 and was not read: the program starts with its defaults."};
@@ -86,6 +88,14 @@ MainWindow::MainWindow()
     // The start goes on with whatever the library holds.
     if (LibraryLoad loaded = m_library.LoadCustomizeLibrary(); !loaded)
         m_damagedLibrary = std::move(loaded);
+    // At each change rather than at the end, where a failure could no longer be told.
+    connect(&m_library, &CustomizeLibrary::signal_Changed, this, &MainWindow::SaveLibrary);
+}
+
+void MainWindow::SaveLibrary()
+{
+    if (const Status saved = m_library.SaveCustomizeLibrary(m_doc); !saved)
+        ShowMessage(this, QMessageBox::Warning, kLibraryNotSaved.Translated(), saved.Error());
 }
 
 void MainWindow::ReportDamagedFiles()
@@ -107,7 +117,6 @@ void MainWindow::ReportDamagedFiles()
 
 MainWindow::~MainWindow()
 {
-    std::ignore = m_library.SaveCustomizeLibrary(m_doc);
     m_app.SavePreferences();
     m_layout.SaveLayout();
     m_properties.SaveLayout();

@@ -55,6 +55,7 @@ protected:
 
 private:
     void PlaceWidgets();
+    void SaveLibrary();
     void ConnectWidgets();
     void ConnectDock();
     void ConnectProperty();
