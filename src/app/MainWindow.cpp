@@ -86,9 +86,12 @@ MainWindow::MainWindow()
     m_properties.RestoreLayout();
     m_doc.LoadGrid();
     // The start goes on with whatever the library holds.
-    if (LibraryLoad loaded = m_library.LoadCustomizeLibrary(); !loaded)
+    // At each change rather than at the end, where a failure could no longer be told; a library that was not
+    // read whole gives way at once to what was read, so that its damage is told of at one start only.
+    if (LibraryLoad loaded = m_library.LoadCustomizeLibrary(); !loaded) {
         m_damagedLibrary = std::move(loaded);
-    // At each change rather than at the end, where a failure could no longer be told.
+        SaveLibrary();
+    }
     connect(&m_library, &CustomizeLibrary::signal_Changed, this, &MainWindow::SaveLibrary);
 }
 
