@@ -10,7 +10,7 @@
 namespace kanvix {
 namespace {
 
-constexpr int kTimeoutMs = 1000;
+constexpr int kTimeoutMs = int(InstanceServer::kTimeout.count());
 
 // A digest, since a socket's name must be short and hold no slash.
 QString SocketName()
@@ -30,21 +30,14 @@ MainApp::MainApp(int& argc, char** argv) : QApplication(argc, argv), m_lock(User
 {
     setStyle(new DialogStyle);
     QDir().mkpath(UserDataDir());
-    if (m_lock.tryLock())
-        Listen();
-    else if (m_lock.error() == QLockFile::LockFailedError)
+    if (m_lock.tryLock()) {
+        // With the lock in hand, a server of this name can only be left over, and is taken over.
+        connect(&m_server, &InstanceServer::signal_MessageAvailable, this, &MainApp::signal_MessageAvailable);
+        m_server.Listen(SocketName());
+    } else if (m_lock.error() == QLockFile::LockFailedError)
         m_isRunning = true;
     else
         qWarning("Unable to create single instance.");
-}
-
-void MainApp::Listen()
-{
-    connect(&m_localServer, &QLocalServer::newConnection, this, &MainApp::slot_ReceiveMessage);
-    m_localServer.setSocketOptions(QLocalServer::UserAccessOption);
-    // With the lock in hand, a socket of this name can only be left over.
-    QLocalServer::removeServer(SocketName());
-    m_localServer.listen(SocketName());
 }
 
 bool MainApp::SendMessage(const QString& text)
@@ -57,13 +50,6 @@ bool MainApp::SendMessage(const QString& text)
         return false;
     socket.write(text.toUtf8());
     return socket.waitForBytesWritten(kTimeoutMs);
-}
-
-void MainApp::slot_ReceiveMessage()
-{
-    const std::unique_ptr<QLocalSocket> socket(m_localServer.nextPendingConnection());
-    if (socket && socket->waitForReadyRead(kTimeoutMs))
-        emit signal_MessageAvailable(QString::fromUtf8(socket->readAll().constData()));
 }
 
 } // namespace kanvix

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/InstanceServer.h"
+
 #include <QApplication>
-#include <QLocalServer>
 #include <QLockFile>
 
 namespace kanvix {
@@ -27,12 +28,9 @@ signals:
     void signal_MessageAvailable(const QString& text);
 
 private:
-    void Listen();
-    void slot_ReceiveMessage();
-
     /// Unlike shared memory, a lock file is not left held by a process that was killed.
     QLockFile m_lock;
-    QLocalServer m_localServer;
+    InstanceServer m_server;
     bool m_isRunning = false;
 };
 

@@ -9,7 +9,9 @@
 #include "app/bars/ToolBarObject.h"
 #include "app/bars/ToolBarTemplate.h"
 #include "base/Folders.h"
+#include "base/INI.h"
 #include "base/Lang.h"
+#include "base/Limits.h"
 #include "base/Picture.h"
 #include "base/Theme.h"
 #include "panels/dock/DockWidget.h"
@@ -28,6 +30,13 @@ constexpr LangText kLibraryDamaged = {Lang::MessageBox, "The customize library c
 constexpr LangText kLibraryKept = {Lang::MessageBox, "The damaged file was kept as %1."};
 constexpr LangText kLibraryNotKept = {
     Lang::MessageBox, "The damaged file could not be copied aside: changes to the library are not saved."};
+constexpr LangText kLibraryNotSaved = {
+    Lang::MessageBox, "The customize library could not be saved: the library as it was last saved stays."};
+constexpr LangText kSettingsTooLarge = {
+    Lang::MessageBox,
+    "The settings file is larger than %1 and was not read: the program starts with its defaults."};
+constexpr LangText kSettingsNotKept = {Lang::MessageBox,
+                                       "The damaged file could not be set aside: settings are not saved."};
 
 CanvasActions ContextActions(const Actions& actions)
 {
@@ -77,12 +86,29 @@ MainWindow::MainWindow()
     m_properties.RestoreLayout();
     m_doc.LoadGrid();
     // The start goes on with whatever the library holds.
-    if (LibraryLoad loaded = m_library.LoadCustomizeLibrary(); !loaded)
+    // At each change rather than at the end, where a failure could no longer be told; a library that was not
+    // read whole gives way at once to what was read, so that its damage is told of at one start only.
+    if (LibraryLoad loaded = m_library.LoadCustomizeLibrary(); !loaded) {
         m_damagedLibrary = std::move(loaded);
+        SaveLibrary();
+    }
+    connect(&m_library, &CustomizeLibrary::signal_Changed, this, &MainWindow::SaveLibrary);
 }
 
-void MainWindow::ReportDamagedLibrary()
+void MainWindow::SaveLibrary()
 {
+    if (const Status saved = m_library.SaveCustomizeLibrary(m_doc); !saved)
+        ShowMessage(this, QMessageBox::Warning, kLibraryNotSaved.Translated(), saved.Error());
+}
+
+void MainWindow::ReportDamagedFiles()
+{
+    if (const std::optional<Result<QString>> kept = INI::TakeSetAside()) {
+        const QString size = QLocale::c().formattedDataSize(kMaxSettingsBytes, 0, QLocale::DataSizeIecFormat);
+        ShowMessage(this, QMessageBox::Warning, kSettingsTooLarge.Translated().arg(size),
+                    *kept ? kLibraryKept.Translated().arg(**kept)
+                          : kSettingsNotKept.Translated() + '\n' + kept->Error());
+    }
     if (!m_damagedLibrary)
         return;
     const LibraryLoad loaded = *std::exchange(m_damagedLibrary, std::nullopt);
@@ -94,7 +120,6 @@ void MainWindow::ReportDamagedLibrary()
 
 MainWindow::~MainWindow()
 {
-    std::ignore = m_library.SaveCustomizeLibrary(m_doc);
     m_app.SavePreferences();
     m_layout.SaveLayout();
     m_properties.SaveLayout();

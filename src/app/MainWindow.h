@@ -39,10 +39,11 @@ public:
     MainDoc& Doc() { return m_doc; }
     FileCommands& Files() { return m_files; }
 
-    /// Tells once of a customize library that could not be read whole. Called when the window shows, and
+    /// Tells once of a settings file set aside for its size, and of a customize library that could not be
+    /// read whole. Called when the window shows, and
     /// before a package opens, so that the box comes neither before the window is laid out nor while the
     /// package opens.
-    void ReportDamagedLibrary();
+    void ReportDamagedFiles();
 
     /// None: the bars are shown and hidden from the View menu alone.
     QMenu* createPopupMenu() override { return nullptr; }
@@ -54,6 +55,7 @@ protected:
 
 private:
     void PlaceWidgets();
+    void SaveLibrary();
     void ConnectWidgets();
     void ConnectDock();
     void ConnectProperty();

@@ -50,9 +50,9 @@ int main(int argc, char** argv)
 
     MainWindow window;
     window.show();
-    window.ReportDamagedLibrary();
+    window.ReportDamagedFiles();
     FileCommands& files = window.Files();
     QObject::connect(&app, &MainApp::signal_MessageAvailable, &files, &FileCommands::slot_ReceiveMessage);
-    files.OpenFile(package, false, true);
+    files.OpenStartFile(package);
     return app.exec();
 }

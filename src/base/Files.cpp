@@ -83,13 +83,43 @@ bool IsPlainFileName(const QString& name)
            && FileNameFault(name).isEmpty();
 }
 
+QString FreeFileName(const QString& stem, const QString& suffix)
+{
+    QString name = stem + suffix;
+    for (int number = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++number)
+        name = QString("%1-%2%3").arg(stem, QString::number(number), suffix);
+    return name;
+}
+
+namespace {
+
+constexpr QFile::Permissions kOwnerAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// The folder is no link. Entries go by name, so a link goes and what it names stays; a folder made read-only
+// is opened up to its owner first, since its entries cannot go otherwise, and nothing else has its mode
+// changed. (Qt's own removal retries a failed delete by changing permissions, through a link too.)
+bool RemoveFolder(const QString& path)
+{
+    if (const QFile::Permissions mode = QFile::permissions(path); (mode & kOwnerAll) != kOwnerAll)
+        QFile::setPermissions(path, mode | kOwnerAll);
+    bool removed = true;
+    const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    for (const QFileInfo& entry : QDir(path).entryInfoList(all, QDir::NoSort)) {
+        const bool folder = entry.isDir() && !entry.isSymLink();
+        removed = (folder ? RemoveFolder(entry.filePath()) : QFile::remove(entry.filePath())) && removed;
+    }
+    return QDir().rmdir(path) && removed;
+}
+
+} // namespace
+
 bool RemoveDirRecursive(const QString& path)
 {
     // A trailing slash would make the link test look at the link's target.
     const QFileInfo folder(QDir::cleanPath(path));
     if (folder.isSymLink())
         return QFile::remove(folder.filePath());
-    return !path.isEmpty() && folder.isDir() && QDir(folder.filePath()).removeRecursively();
+    return !path.isEmpty() && folder.isDir() && RemoveFolder(folder.filePath());
 }
 
 } // namespace kanvix

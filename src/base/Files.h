@@ -34,7 +34,11 @@ QString FileNameFault(const QString& name);
 /// Whether the name, put behind a folder, stays inside that folder and can name a file there.
 bool IsPlainFileName(const QString& name);
 
-/// Deletes a folder with all in it, read-only files too. Links are removed, never followed.
+/// The first of stem + suffix, stem + "-2" + suffix, ... that names nothing, not even a link to nothing.
+QString FreeFileName(const QString& stem, const QString& suffix);
+
+/// Deletes a folder with all in it, read-only files and folders too. Links are removed, never followed, and
+/// nothing outside the folder has its mode changed.
 /// False when there is no such folder or something remains.
 bool RemoveDirRecursive(const QString& path);
 

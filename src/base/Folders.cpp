@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Globals.h"
+#include "base/INI.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -51,6 +52,7 @@ void InitFolders(const QString& dataDir)
     // Failures show later, as default settings and as errors of whatever needs a folder.
     QDir().mkpath(g_DocumentsDir);
     QDir().mkpath(g_UnzipDir);
+    INI::SetAsideOversized();
     QFile(g_SettingPath).open(QIODevice::NewOnly);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "base/Status.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace kanvix {
 
@@ -24,6 +28,12 @@ public:
     static void SetValue(const Setting& setting, const QString& value);
     static void SetValue(const Setting& setting, int value);
     static void Remove(const Setting& setting);
+
+    /// Sets a file past kMaxSettingsBytes aside under a free name beside it, so that the run starts with the
+    /// defaults and writes a new one. Should the file stay where it is, this run neither reads nor writes it.
+    static void SetAsideOversized();
+    /// Once after SetAsideOversized() found such a file: the name it was kept under, or why it could not be.
+    static std::optional<Result<QString>> TakeSetAside();
 };
 
 } // namespace kanvix

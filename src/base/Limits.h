@@ -41,6 +41,9 @@ inline constexpr int kMaxXmlNamespaces = 128;
 /// token whole as it parses it, in two bytes a character, and the model takes a copy: this is what the
 /// program can hold twice, above a page title of a hundred million characters.
 inline constexpr qint64 kMaxXmlTokenBytes = qint64(96) << 20;
+/// Bytes of "Setting.ini". A real one holds a few kilobytes; Qt reads the whole file for every value, and
+/// writes it whole again for every change.
+inline constexpr qint64 kMaxSettingsBytes = qint64(1) << 20;
 /// Bytes of a file name once encoded: no common file system takes a longer one.
 inline constexpr qsizetype kMaxFileNameBytes = 255;
 /// Links that one element keeps. Each item takes at least a unit of the page and none lies past

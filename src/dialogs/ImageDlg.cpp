@@ -159,7 +159,7 @@ std::optional<Result<QImage>> ImageDlg::Fetch(const QUrl& url)
     progress.setValue(Waiting);
 
     std::optional<Result<QImage>> picture;
-    const HttpImage download(url, m_timeout);
+    const HttpImage download(url, m_timeout, HttpImage::kMaxPictureBytes);
     connect(&download, &HttpImage::signal_Finished, &progress, [&] {
         progress.setValue(Received);
         picture = HttpImage::Decode(download.Data());

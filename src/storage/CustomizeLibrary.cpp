@@ -24,10 +24,7 @@ QString BackupFolder()
 // The first free name beside the library folder, so that an earlier copy is never replaced.
 Result<QString> KeepCopy(const QString& path)
 {
-    const QString stem = g_DataDir + "/Customize.damaged";
-    QString copy = stem + ".xml";
-    for (int number = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++number)
-        copy = QString("%1-%2.xml").arg(stem).arg(number);
+    const QString copy = FreeFileName(g_DataDir + "/Customize.damaged", ".xml");
     if (const Status copied = CopyFileContent(path, copy); !copied)
         return copied;
     return copy;

@@ -35,6 +35,7 @@ void InstallerDownload::StartRequest(const QUrl& url, const QString& sha256)
     m_digest.reset();
     m_expectedDigest = sha256.toLower();
     m_reply = m_network.get(m_site.Request(url));
+    Bound(*m_reply, m_site.installer);
     connect(m_reply, &QNetworkReply::readyRead, this, &InstallerDownload::slot_HttpReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &InstallerDownload::slot_HttpFinished);
 }
@@ -60,6 +61,8 @@ void InstallerDownload::slot_HttpReadyRead()
 
 void InstallerDownload::slot_HttpFinished()
 {
+    if (const QString fault = FaultText(*m_reply, m_site.installer); !fault.isEmpty())
+        return Finish(DownloadFailure(fault));
     // Abort() never leads here, so a cancelled reply is one that ran out of time.
     if (m_reply->error() == QNetworkReply::OperationCanceledError)
         return Finish(DownloadFailure(Lang::Get(Lang::Update, "The server does not answer")));

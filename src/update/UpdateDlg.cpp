@@ -35,7 +35,7 @@ UpdateDlg::UpdateDlg(QWidget* parent, const UpdateSite& site)
     connect(&m_network, &QNetworkAccessManager::finished, this, &UpdateDlg::slot_XmlNetworkReplyFinished);
 
     if (m_site.Allows(m_site.VersionFileUrl()))
-        m_network.get(m_site.Request(m_site.VersionFileUrl()));
+        Bound(*m_network.get(m_site.Request(m_site.VersionFileUrl())), m_site.versionFile);
     else
         ReportNoConnection();
 }
@@ -125,6 +125,9 @@ void UpdateDlg::FitHeight()
 
 void UpdateDlg::slot_XmlNetworkReplyFinished(QNetworkReply* reply)
 {
+    if (const QString fault = FaultText(*reply, m_site.versionFile); !fault.isEmpty())
+        return EndCheck(kCheckFailed.Translated(),
+                        Lang::Get(Lang::Update, "Error code:%1%2!%3").arg("\n", fault, "\n"));
     if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != kHttpOk)
         return ReportNoConnection();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Identity.h"
+#include "base/ReplyBounds.h"
 
 #include <QNetworkRequest>
 
@@ -21,6 +22,10 @@ struct UpdateSite
     /// Scheme and host, without a trailing slash.
     QString address = MakerSite();
     int timeoutMs = 30'000;
+    /// A version file holds a few kilobytes of notes; the check waits for it no longer than a minute.
+    ReplyBounds versionFile{qint64(64) << 10, std::chrono::minutes(1)};
+    /// An installer is a few dozen megabytes.
+    ReplyBounds installer{qint64(512) << 20, std::chrono::hours(1)};
 };
 
 } // namespace kanvix

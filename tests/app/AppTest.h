@@ -33,7 +33,7 @@ protected:
         window->resize(1400, 700);
         window->show();
         Activate();
-        window->ReportDamagedLibrary(); // As the start does.
+        window->ReportDamagedFiles(); // As the start does.
     }
 
     /// Without a window manager the keys do not come back by themselves after a dialog.

@@ -162,7 +162,10 @@ TEST_F(Files, AFileThatIsGoneOrDamagedIsReported)
     user.Press(QMessageBox::Ok).Press(QMessageBox::Ok);
     Menus().act_RecentFile[0]->trigger();
     Forward(gone);
-    EXPECT_EQ(user.messages, QStringList(2, "File I/O error.\nCannot find file " + gone));
+    user.Press(QMessageBox::Ok);
+    window->Files().OpenStartFile(gone);
+    window->Files().OpenStartFile({});
+    EXPECT_EQ(user.messages, QStringList(3, "File I/O error.\nCannot find file " + gone));
     EXPECT_EQ(Captions(Objects()), "A");
 
     user.ChooseFile(MakeFile("bad.kanvix", "no archive")).Press(QMessageBox::Save).Press(QMessageBox::Ok);

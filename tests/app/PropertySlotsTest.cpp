@@ -529,6 +529,33 @@ TEST_F(PropertySlotsTest, AGroupGoesIntoTheLibraryUnderThePendingName)
     EXPECT_EQ(library.At(0)->Rect().topLeft(), QPointF(5, 5));
 }
 
+// It was saved only as the window went, where a full disk lost every change without a word.
+TEST_F(PropertySlotsTest, TheLibraryIsSavedAsItChangesAndAFailureIsSaid)
+{
+    const auto stored = [] {
+        CustomizeLibrary library;
+        EXPECT_TRUE(library.LoadCustomizeLibrary());
+        return library.Objects().size();
+    };
+    const QString failed =
+        "The customize library could not be saved: the library as it was last saved stays.\n"
+        "Cannot write file Customize.xml:\n";
+    Add(KindId::Label);
+    Button("Customize").click();
+    EXPECT_EQ(stored(), 1u);
+    {
+        const FileSizeLimit fullDisk(100);
+        user.Press(QMessageBox::Ok);
+        Button("Customize").click();
+        ASSERT_EQ(user.messages.size(), 1);
+        EXPECT_TRUE(user.messages[0].startsWith(failed)) << qPrintable(user.messages[0]);
+        EXPECT_EQ(stored(), 1u);
+    }
+    Button("Customize").click();
+    EXPECT_EQ(stored(), 3u);
+    EXPECT_EQ(user.messages.size(), 1);
+}
+
 TEST_F(PropertySlotsTest, ReturnInAFieldOpensNoCaptionEditorAndBoundsFollowOtherEdits)
 {
     const ObjectPtr label = Add(KindId::Label);

@@ -220,6 +220,24 @@ TEST_F(Shell, StartsWithDefaultsFromDamagedSettings)
     EXPECT_TRUE(Find<ToolBarObject>()->isVisible());
 }
 
+TEST_F(Shell, ASettingsFilePastItsBoundIsReportedOnceAndKept)
+{
+    const QByteArray large = "[Kanvix]\nDockLeft=1\n" + QByteArray("[Unknown]\nk=v\n").repeated(100'000);
+    user.Press(QMessageBox::Ok);
+    Start([&] { ASSERT_TRUE(WriteFile(g_SettingPath, large)); });
+    const QString kept = g_DataDir + "/Setting.damaged.ini";
+    EXPECT_EQ(user.messages,
+              QStringList{"The settings file is larger than 1 MiB and was not read: the program "
+                          "starts with its defaults.\nThe damaged file was kept as "
+                          + kept + "."});
+    EXPECT_TRUE(g_DockRight);
+    EXPECT_EQ(ContentOf(kept), large);
+
+    Start();
+    EXPECT_EQ(user.messages.size(), 1);
+    EXPECT_LT(QFileInfo(g_SettingPath).size(), 4096);
+}
+
 TEST_F(Shell, APresentationIsUndoneHoweverItEnds)
 {
     Load({"1", "2"});

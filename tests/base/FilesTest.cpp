@@ -75,6 +75,44 @@ TEST(Files, RemovingAFolderDoesNotFollowLinks)
     EXPECT_FALSE(RemoveDirRecursive({}));
 }
 
+// A user whom permissions bind, since root passes them: Qt's own removal changed the mode of the file behind
+// a link in a read-only folder.
+TEST(Files, RemovingAFolderChangesNothingOutsideIt)
+{
+    const struct
+    {
+        const char* entry;
+        const char* linksTo;
+    } cases[] = {
+        {"ro/file", "outside/file"}, {"ro/folder", "outside/folder"}, {"ro/deep/file", "outside/file"},
+        {"file", "outside/file"},    {"ro/dangling", "outside/none"},
+    };
+    for (const auto& [entry, linksTo] : cases) {
+        const std::optional<QString> outcome = AsOrdinaryUser([&](const QString& folder) {
+            const QString file = folder + "/outside/file";
+            QDir(folder).mkpath("outside/folder");
+            QDir(folder).mkpath("doomed/ro/deep");
+            if (!WriteFile(file, "kept"))
+                return QString("cannot write the file outside");
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+            QFile::setPermissions(folder + "/outside/folder", QFile::ReadOwner | QFile::ExeOwner);
+            QFile::link(folder + '/' + linksTo, folder + "/doomed/" + entry);
+            for (const char* readOnly : {"/doomed/ro/deep", "/doomed/ro"})
+                QFile::setPermissions(folder + readOnly, QFile::ReadOwner | QFile::ExeOwner);
+
+            const bool removed = RemoveDirRecursive(folder + "/doomed");
+            return QString("%1 %2 %3 %4")
+                .arg(removed && !QFileInfo::exists(folder + "/doomed") ? "removed" : "kept")
+                .arg(int(QFile::permissions(file)), 0, 16)
+                .arg(int(QFile::permissions(folder + "/outside/folder")), 0, 16)
+                .arg(QString::fromUtf8(ContentOf(file)));
+        });
+        if (!outcome)
+            GTEST_SKIP() << "There is no user \"nobody\" to run the removal as.";
+        EXPECT_EQ(*outcome, "removed 4444 5500 kept") << entry;
+    }
+}
+
 TEST(WorkFolder, PicturesAreSharedOnlyWhenTheirContentIsEqual)
 {
     const struct

@@ -230,11 +230,14 @@ TEST_F(WebSearch, ThumbnailsKeepTheOrderOfTheReplyAndBadOnesAreSkipped)
 {
     const QString local = QUrl::fromLocalFile(MakeFile("local.png", PngBytes(Qt::red))).toString();
     server.Serve(kClipArtSearch,
-                 {Feed({"/slow", "/missing", "/text", local, "/redirect", "/cut", "", "/fast"})});
+                 {Feed({"/slow", "/missing", "/text", local, "/redirect", "/cut", "", "/huge", "/fast"})});
     server.Serve("/slow", {.body = PngBytes(Qt::red, {400, 200}), .delivery = HttpReply::Held});
     server.Serve("/text", {"no picture"});
     server.Serve("/redirect", {.status = 302, .location = local});
     server.Serve("/cut", {.body = PngBytes(Qt::red), .delivery = HttpReply::CutShort});
+    // A picture whose file goes on past its end.
+    server.Serve("/huge",
+                 {.body = PngBytes(Qt::red) + QByteArray(HttpImage::kMaxThumbnailBytes, 0), .sized = false});
     ServePictures({"/fast"});
     Start();
     ASSERT_TRUE(AwaitHeld("/slow"));
@@ -371,6 +374,20 @@ TEST_F(ImpatientWebSearch, ASilentServerIsGivenUp)
     ClickRow(PicturesOf(dialog), 0);
     server.Serve("/a.png", {.body = PngBytes(Qt::red), .delivery = HttpReply::HeldHalfway});
     EXPECT_EQ(FailureOfOk(), "Download failed: The server does not answer.");
+}
+
+// A body that trickles would keep the time-out of silence from ever coming.
+TEST_F(ImpatientWebSearch, RepliesPastTheirBoundsAreGivenUp)
+{
+    Choose("/a.png");
+    const HttpReply tooLarge = {.body = QByteArray(HttpImage::kMaxPageBytes + 1, ' '), .sized = false};
+    for (const HttpReply& search : {tooLarge, {.body = Feed({"/b"}), .delivery = HttpReply::Trickle}}) {
+        server.Serve(kClipArtSearch, search);
+        Start();
+        EXPECT_EQ(Results(), QStringList{"/a.png"});
+    }
+    server.Serve("/a.png", {.body = PngBytes(Qt::red), .delivery = HttpReply::Trickle});
+    EXPECT_EQ(FailureOfOk(), "Download failed: The answer takes longer than 3 seconds.");
 }
 
 } // namespace kanvix::test

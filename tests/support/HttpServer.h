@@ -20,7 +20,10 @@ struct HttpReply
         HeldHalfway,
         /// The connection closes after half of the promised body.
         CutShort,
+        /// The body comes a byte at a time, one every kTrickleMs.
+        Trickle,
     };
+    static constexpr int kTrickleMs = 100;
 
     QByteArray body = {};
     int status = 200;
@@ -28,6 +31,8 @@ struct HttpReply
     QString location = {};
     Delivery delivery = Whole;
     int delayMs = 0;
+    /// Whether the head states the length of the body; without, the end of the connection ends it.
+    bool sized = true;
 };
 
 /// A web server on the loopback interface, run by the test's own event loop (see QTest::qWaitFor).
@@ -99,9 +104,9 @@ private:
 
     void Answer(QTcpSocket* socket, const QString& path, const HttpReply& reply)
     {
-        QString head = QString("HTTP/1.1 %1 Status\r\nConnection: close\r\nContent-Length: %2\r\n")
-                           .arg(reply.status)
-                           .arg(reply.body.size());
+        QString head = QString("HTTP/1.1 %1 Status\r\nConnection: close\r\n").arg(reply.status);
+        if (reply.sized)
+            head += QString("Content-Length: %1\r\n").arg(reply.body.size());
         if (!reply.location.isEmpty())
             head += "Location: " + reply.location + "\r\n";
         const QByteArray message = head.toUtf8() + "\r\n" + reply.body;
@@ -121,6 +126,20 @@ private:
         case HttpReply::CutShort:
             Finish(socket, message.first(halfway));
             break;
+        case HttpReply::Trickle: {
+            socket->write(message.first(message.size() - reply.body.size()));
+            auto* timer = new QTimer(socket);
+            timer->callOnTimeout(socket, [socket, timer, body = reply.body, sent = qsizetype(0)]() mutable {
+                if (sent < body.size()) {
+                    socket->write(body.sliced(sent++, 1));
+                } else {
+                    timer->stop();
+                    Finish(socket, {});
+                }
+            });
+            timer->start(HttpReply::kTrickleMs);
+            break;
+        }
         }
     }
 

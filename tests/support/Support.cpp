@@ -12,11 +12,16 @@
 #include <QImageWriter>
 #include <QPaintEngine>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
 #include <QtEndian>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <csignal>
@@ -232,6 +237,39 @@ bool RunProgram(const QString& program, const QStringList& arguments, const QStr
     if (output)
         *output = process.readAllStandardOutput();
     return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+std::optional<QString> AsOrdinaryUser(const std::function<QString(const QString& folder)>& step)
+{
+    if (geteuid() != 0)
+        return step(TempPath("ordinary"));
+    const passwd* nobody = getpwnam("nobody");
+    QTemporaryDir folder; // Under the system's temp folder, which every user may enter.
+    int pipeEnds[2];
+    if (!nobody || !folder.isValid()
+        || chown(QFile::encodeName(folder.path()), nobody->pw_uid, nobody->pw_gid) != 0
+        || pipe(pipeEnds) != 0)
+        return std::nullopt;
+
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+            _exit(1);
+        const QByteArray said = step(folder.path()).toUtf8();
+        const bool written = write(pipeEnds[1], said.constData(), said.size()) == said.size();
+        _exit(written ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    QByteArray said;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, n);
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "the step did not run to its end as nobody";
+    return QString::fromUtf8(said);
 }
 
 FileSizeLimit::FileSizeLimit(qint64 bytes) : m_former(SetFileSizeLimit(bytes))

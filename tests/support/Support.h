@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -47,6 +48,11 @@ int KillPictureHelpers();
 /// Runs a program to its end; true when it exits with 0.
 bool RunProgram(const QString& program, const QStringList& arguments, const QString& folder = {},
                 QByteArray* output = nullptr);
+
+/// Runs the step in a folder of its own as a user whom permissions hold: the present one, or "nobody" in a
+/// child process when the test runs as root, who passes every check of permissions. Returns what the step
+/// returns; nothing when there is no such user.
+std::optional<QString> AsOrdinaryUser(const std::function<QString(const QString& folder)>& step);
 
 /// While it lives, writing past so many bytes of any file fails, as on a full disk.
 class FileSizeLimit

@@ -193,6 +193,39 @@ TEST_F(Update, FailedDownloadsLeaveNothingAndCanBeTriedAgain)
     EXPECT_TRUE(Offers("Apply"));
 }
 
+TEST_F(Update, RepliesPastTheirBoundsEndTheCheckOrTheDownloadAndKeepNothing)
+{
+    using namespace std::chrono_literals;
+    const QByteArray large = kOffer + QByteArray(5000, ' ');
+    const QString tooLarge = "The answer is larger than 4 KiB";
+    const QString tooLong = "The answer takes longer than 2 seconds";
+    site.versionFile = site.installer = {4096, 2s};
+    const std::pair<HttpReply, QString> checks[] = {
+        {{large}, tooLarge},
+        {{.body = large, .sized = false}, tooLarge},
+        {{.body = kOffer, .delivery = HttpReply::Trickle}, tooLong},
+    };
+    for (const auto& [reply, fault] : checks) {
+        Check(reply);
+        EXPECT_EQ(StatusText() + '|' + Details(),
+                  "Check for available updates failed.|Error code:\n" + fault + "!\n");
+        EXPECT_FALSE(Offers("Download"));
+    }
+
+    site.installer.maxBytes = kInstaller.size() - 1;
+    const std::pair<HttpReply, QString> downloads[] = {
+        {{kInstaller}, "The answer is larger than 195 KiB"},
+        {{.body = kInstaller, .sized = false}, "The answer is larger than 195 KiB"},
+        {{.body = kOffer, .delivery = HttpReply::Trickle}, tooLong},
+    };
+    for (const auto& [reply, fault] : downloads) {
+        Check();
+        Download(reply);
+        EXPECT_EQ(StatusText(), "Download failed: " + fault + ".");
+        ExpectNothingToStart();
+    }
+}
+
 TEST_F(Update, OnlyATrustedCertificateIsAccepted)
 {
     ASSERT_TRUE(QSslSocket::supportsSsl());

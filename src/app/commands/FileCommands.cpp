@@ -86,10 +86,17 @@ bool FileCommands::IsBusy() const
            || m_window.findChild<QProgressDialog*>();
 }
 
+bool FileCommands::IsThere(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    ShowFileError(&m_window, CannotFind(path).Error());
+    return false;
+}
+
 void FileCommands::CloseAndOpen(const QString& path)
 {
-    if (!QFileInfo::exists(path)) {
-        ShowFileError(&m_window, CannotFind(path).Error());
+    if (!IsThere(path)) {
         UpdateRecentFiles(m_actions);
         return;
     }
@@ -116,6 +123,12 @@ void FileCommands::OpenFile(const QString& path, bool append, bool remember)
         ShowFileError(&m_window, FirstFew(outcome.errors) + "\n\n" + kNotOverwritten.Translated());
     else
         ShowFileErrors(&m_window, outcome.errors);
+}
+
+void FileCommands::OpenStartFile(const QString& path)
+{
+    if (!path.isEmpty() && IsThere(path))
+        OpenFile(path, false, true);
 }
 
 FileCommands::SaveAnswer FileCommands::AskToSave()

@@ -28,6 +28,8 @@ public:
     /// Asks nothing. The package becomes the document or, with append, its pages go behind the current one.
     /// With remember it heads the recent files, unless only a part of it became the document.
     void OpenFile(const QString& path, bool append, bool remember);
+    /// OpenFile() of the package named at start, remembered; a missing one is said. Empty for none.
+    void OpenStartFile(const QString& path);
 
     enum class SaveAnswer { Proceed, Cancelled, NotSaved };
     /// Offers to save a modified document before it is closed.
@@ -38,6 +40,8 @@ signals:
 
 private:
     void CloseAndOpen(const QString& path);
+    /// Says so when it is not.
+    bool IsThere(const QString& path);
     void OpenReceived();
     bool IsBusy() const;
     bool SaveTo(const QString& path);

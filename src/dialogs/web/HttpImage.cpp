@@ -8,7 +8,8 @@
 
 namespace kanvix {
 
-HttpImage::HttpImage(const QUrl& url, std::chrono::milliseconds timeout)
+HttpImage::HttpImage(const QUrl& url, std::chrono::milliseconds timeout, qint64 maxBytes)
+    : m_bounds{maxBytes, kExchangeTimeouts * timeout}
 {
     if (url.scheme() != "http" && url.scheme() != "https") {
         Finish(Status::Failure("Not a web address"));
@@ -17,14 +18,16 @@ HttpImage::HttpImage(const QUrl& url, std::chrono::milliseconds timeout)
     connect(&m_network, &QNetworkAccessManager::finished, this, &HttpImage::slot_NetworkReplyFinished);
     // Redirects, too, lead only to http and https.
     m_network.setTransferTimeout(int(timeout.count()));
-    m_network.get(QNetworkRequest(url));
+    Bound(*m_network.get(QNetworkRequest(url)), m_bounds);
 }
 
 void HttpImage::slot_NetworkReplyFinished(QNetworkReply* reply)
 {
     constexpr int kStatusOk = 200;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status != kStatusOk && status != 0)
+    if (const QString fault = FaultText(*reply, m_bounds); !fault.isEmpty())
+        Finish(Status::Failure(fault));
+    else if (status != kStatusOk && status != 0)
         Finish(Status::Failure(QString("HTTP status %1").arg(status)));
     else if (reply->error() == QNetworkReply::OperationCanceledError) // Nothing but the time-out cancels.
         Finish(Status::Failure("The server does not answer"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Limits.h"
+#include "base/ReplyBounds.h"
 #include "base/Status.h"
 
 #include <QImage>
@@ -17,9 +19,17 @@ class HttpImage : public QObject
 
 public:
     static constexpr std::chrono::seconds kTimeout{20};
+    /// The whole exchange may last so many time-outs.
+    static constexpr int kExchangeTimeouts = 3;
+    /// A page of search results takes a few hundred kilobytes, a thumbnail a few dozen, a picture no more
+    /// than a package may hold of one.
+    static constexpr qint64 kMaxPageBytes = qint64(8) << 20;
+    static constexpr qint64 kMaxThumbnailBytes = qint64(4) << 20;
+    static constexpr qint64 kMaxPictureBytes = kMaxEntryBytes;
 
-    /// It fails when the server stays silent for the time-out.
-    HttpImage(const QUrl& url, std::chrono::milliseconds timeout);
+    /// It fails when the server stays silent for the time-out, when the exchange lasts kExchangeTimeouts of
+    /// them, or when the body passes the bytes.
+    HttpImage(const QUrl& url, std::chrono::milliseconds timeout, qint64 maxBytes);
     ~HttpImage() override { m_network.disconnect(this); }
 
     bool IsFinished() const { return m_data.has_value(); }
@@ -38,6 +48,7 @@ private:
     void slot_NetworkReplyFinished(QNetworkReply* reply);
     void Finish(const Result<QByteArray>& data);
 
+    ReplyBounds m_bounds;
     std::optional<Result<QByteArray>> m_data;
     /// Not shared, since a manager opens only six connections to a host, and stalled ones would block the
     /// rest.

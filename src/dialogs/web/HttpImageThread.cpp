@@ -20,7 +20,7 @@ HttpImageThread::HttpImageThread(HttpImageModel& model, std::chrono::millisecond
 void HttpImageThread::Search(const QUrl& url, WebSource source)
 {
     ClearDownloads();
-    m_searchReply = std::make_unique<HttpImage>(url, m_timeout);
+    m_searchReply = std::make_unique<HttpImage>(url, m_timeout, HttpImage::kMaxPageBytes);
     connect(m_searchReply.get(), &HttpImage::signal_Finished, this,
             [this, source] { ReadSearchReply(source); });
     emit signal_SearchFinish(false);
@@ -60,7 +60,7 @@ void HttpImageThread::Advance()
     }
     while (!m_waiting.isEmpty() && m_downloading.size() < kMostDownloads) {
         const QString url = m_waiting.takeFirst();
-        auto download = std::make_unique<HttpImage>(url, m_timeout);
+        auto download = std::make_unique<HttpImage>(url, m_timeout, HttpImage::kMaxThumbnailBytes);
         connect(download.get(), &HttpImage::signal_Finished, this, &HttpImageThread::Advance);
         m_downloading.push_back({url, std::move(download)});
     }
