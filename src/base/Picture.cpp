@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QCache>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImageReader>
@@ -147,7 +148,7 @@ QImage ReadImage(QIODevice& device, const QSize& fit, std::stop_token stop)
 QImage ReadImage(const QString& path, const QSize& fit, std::stop_token stop)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? ReadImage(file, fit, stop) : QImage();
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? ReadImage(file, fit, stop) : QImage();
 }
 
 bool CanDecodePicture(const QString& path)
@@ -215,8 +216,9 @@ struct Picture::Data
     /// False for a file that cannot be opened. Leaves the file empty for one whose picture cannot be had.
     bool ReadHeader(const QString& path)
     {
+        // Opening a pipe or a device would wait for a writer.
         QFile device(path);
-        if (!device.open(QIODevice::ReadOnly))
+        if (!QFileInfo(path).isFile() || !device.open(QIODevice::ReadOnly))
             return false;
         std::optional<PictureHead> read = ReadPictureHead(device, path.endsWith(".svg", Qt::CaseInsensitive));
         if (!read)

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSvgRenderer>
 #include <QtEndian>
 
@@ -168,7 +169,8 @@ PictureAnswer AnswerPictureRequest(const PictureRequest& request)
 {
     if (!request.path.isEmpty()) {
         QFile file(request.path);
-        return file.open(QIODevice::ReadOnly) ? Answer(file, request) : PictureAnswer();
+        return QFileInfo(request.path).isFile() && file.open(QIODevice::ReadOnly) ? Answer(file, request)
+                                                                                  : PictureAnswer();
     }
     QBuffer buffer;
     buffer.setData(request.bytes);

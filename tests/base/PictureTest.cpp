@@ -1,11 +1,19 @@
 #include "base/Picture.h"
 
 #include "base/Limits.h"
+#include "base/PictureHelper.h"
 #include "base/PictureStore.h"
 #include "support/Support.h"
 
 #include <QBuffer>
 #include <QImageWriter>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace kanvix::test {
 namespace {
@@ -205,6 +213,33 @@ TEST(Picture, DecodesWithinTheBoundAtSomeSizeOrNotAtAll)
         EXPECT_EQ(CanDecodePicture(path), row.decodes);
         EXPECT_EQ(Picture(path).IsNull(), !row.decodes);
     }
+}
+
+TEST(Picture, ANamedPipeIsNoPictureAndIsNeverOpened)
+{
+    const QString pipe = TempPath("pipe.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Should anything open the pipe to read, this lets it go on, and tells.
+    std::atomic<bool> done = false;
+    std::atomic<bool> opened = false;
+    std::thread writer([&] {
+        while (!done) {
+            if (const int descriptor = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+                descriptor >= 0) {
+                opened = true;
+                ::close(descriptor);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    EXPECT_TRUE(Picture(pipe).IsNull());
+    EXPECT_TRUE(ReadImage(pipe).isNull());
+    PictureRequest request;
+    request.path = pipe;
+    EXPECT_TRUE(PictureHelpers::Instance().Run(request).image.isNull());
+    done = true;
+    writer.join();
+    EXPECT_FALSE(opened);
 }
 
 } // namespace kanvix::test
