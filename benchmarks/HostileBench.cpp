@@ -151,6 +151,12 @@ const Case kCases[] = {
      [] { return WithPicture("drawing.svg", CostlyDrawings()[5].bytes); }, OpenAndDrawAt},
     {CostlyDrawings()[6].name, "t6.kanvix",
      [] { return WithPicture("drawing.svg", CostlyDrawings()[6].bytes); }, OpenAndDrawAt},
+    {"a compressed drawing whose style of 120 MiB comes in runs split by comments", "t7.kanvix",
+     [] { return WithPicture("drawing.svg", StyleInPieces(qint64(120) << 20)); }, OpenAndDrawAt},
+    {"a compressed drawing whose rectangle has a value of 96 MiB", "t8.kanvix",
+     [] { return WithPicture("drawing.svg", LongValue(kMaxXmlTokenBytes, false)); }, OpenAndDrawAt},
+    {"a compressed drawing whose root has a value of 96 MiB", "t9.kanvix",
+     [] { return WithPicture("drawing.svg", LongValue(kMaxXmlTokenBytes, true)); }, OpenAndDrawAt},
     {"a manifest that names millions of pages", "g.kanvix",
      [] {
          return Zipped({Repeated("manifest.xml", "<manifest>", "<file/>", kMaxEntryBytes / 7 - 100'000,
