@@ -61,6 +61,17 @@ inline QByteArray LongValue(qint64 bytes, bool onRoot)
     return RepeatedDrawing(rect, "a", bytes, "'/>");
 }
 
+/// Compressed drawings that would have the cleaner hold far more than its copy may.
+inline QList<NamedDrawing> OversizedDrawings()
+{
+    return {
+        {"a compressed drawing whose style sheet of 120 MiB comes in runs split by comments",
+         StyleInPieces(qint64(120) << 20)},
+        {"a compressed drawing whose rectangle has a value of 96 MiB", LongValue(kMaxXmlTokenBytes, false)},
+        {"a compressed drawing whose root has a value of 96 MiB", LongValue(kMaxXmlTokenBytes, true)},
+    };
+}
+
 /// Drawings that stay within every count of the cleaner, each spending its work on another feature, so that
 /// only a budget on the whole render stops them: Qt's renderer takes seconds to minutes, or gigabytes, for
 /// each at 600 x 600 pixels.

@@ -185,7 +185,6 @@ QByteArray JpegBytes(const QColor& color, const QSize& size)
 
 bool PicturesArrive()
 {
-    constexpr qint64 kHangMs = 5000;
     QElapsedTimer timer;
     timer.start();
     while (PictureStore::Instance().IsBusy() && timer.elapsed() < kHangMs) {
