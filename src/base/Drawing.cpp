@@ -122,8 +122,8 @@ public:
             const auto named = m_sweepsOf.constFind(link.id);
             if (named == m_sweepsOf.cend())
                 std::fill(m_copy.begin() + link.from, m_copy.begin() + link.to, ' ');
-            else
-                sweeps += *named * link.stretch * link.stretch;
+            else if (link.stretch)
+                sweeps += *named * *link.stretch * *link.stretch;
         }
         if (!(sweeps <= kMaxDrawingSweeps) || m_rules * m_nodes > kMaxDrawingStyleMatches)
             return std::nullopt;
@@ -146,8 +146,8 @@ private:
     {
         QString id;
         qsizetype from = 0, to = 0;
-        // How much the element stretches what it refers to: none but for a use.
-        double stretch = 0;
+        // How much a use stretches what it refers to; none for another element.
+        std::optional<double> stretch;
     };
 
     void Start()
@@ -206,7 +206,8 @@ private:
             const qsizetype from = m_copy.size();
             m_writer.writeAttribute(kLinkSpace, u"href"_s, *kept);
             if (kept->startsWith('#'))
-                m_links.append({kept->sliced(1), from, m_copy.size(), element == u"use" ? open.stretch : 0});
+                m_links.append({kept->sliced(1), from, m_copy.size(),
+                                element == u"use" ? std::optional(open.stretch) : std::nullopt});
             return true;
         }
         if (!plain)
