@@ -85,7 +85,7 @@ private:
     qint64 m_at = 0;
 };
 
-// The references that the clean copy of the drawing keeps, in order; none where it is refused.
+// The references that the clean copy of the drawing keeps, in order, or "refused".
 QStringList KeptReferences(const QByteArray& drawing)
 {
     const std::optional<QByteArray> copy = Cleaned(drawing);
