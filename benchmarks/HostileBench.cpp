@@ -157,6 +157,8 @@ const Case kCases[] = {
      [] { return WithPicture("drawing.svg", OversizedDrawings()[1].bytes); }, OpenAndDrawAt},
     {OversizedDrawings()[2].name, "t9.kanvix",
      [] { return WithPicture("drawing.svg", OversizedDrawings()[2].bytes); }, OpenAndDrawAt},
+    {OversizedDrawings()[3].name, "tA.kanvix",
+     [] { return WithPicture("drawing.svg", OversizedDrawings()[3].bytes); }, OpenAndDrawAt},
     {"a manifest that names millions of pages", "g.kanvix",
      [] {
          return Zipped({Repeated("manifest.xml", "<manifest>", "<file/>", kMaxEntryBytes / 7 - 100'000,

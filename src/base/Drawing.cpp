@@ -37,17 +37,17 @@ const QSet<QString> kDropped = {u"animation"_s,     u"audio"_s,   u"feImage"_s, 
 // Elements whose characters Qt draws.
 const QSet<QString> kTexts = {u"text"_s, u"textArea"_s, u"tspan"_s, u"tbreak"_s};
 
-// What a drawing's reader may hold of one name, value or text: no more than its copy may.
-const XmlBounds kDrawingBounds{.tokenBytes = kMaxDrawingBytes};
+// What a drawing's reader may hold of one name, value, text or comment: no more than its copy may.
+const XmlBounds kDrawingBounds{.tokenBytes = kMaxDrawingBytes, .comments = true};
 
 // The SVG document, plain and checked as it is read, and no larger than an archive's entry may be. Qt would
 // inflate a compressed one whole.
 std::unique_ptr<CheckedXmlDevice> SvgDocument(QIODevice& device)
 {
     if (!device.peek(2).startsWith("\x1f\x8b"))
-        return std::make_unique<CheckedXmlDevice>(device, kMaxEntryBytes);
+        return std::make_unique<CheckedXmlDevice>(device, kMaxEntryBytes, kDrawingBounds);
     auto* inflated = new GunzipDevice(device);
-    auto document = std::make_unique<CheckedXmlDevice>(*inflated, kMaxEntryBytes);
+    auto document = std::make_unique<CheckedXmlDevice>(*inflated, kMaxEntryBytes, kDrawingBounds);
     inflated->setParent(document.get());
     return document;
 }

@@ -28,7 +28,7 @@ inline constexpr int kMaxDrawingDeclarations = 500'000;
 /// Points of paths, polylines and polygons.
 inline constexpr int kMaxDrawingPoints = 500'000;
 /// Bytes of the clean copy. The drawing is refused once what the copy holds and waits to write passes it, and
-/// no name, value or text of the drawing is read further than that.
+/// no name, value, text or comment of the drawing is read further than that.
 inline constexpr qint64 kMaxDrawingBytes = qint64(32) << 20;
 /// Characters of texts.
 inline constexpr int kMaxDrawingCharacters = 256'000;

@@ -344,6 +344,10 @@ TEST(Drawing, IsRefusedBeforeItHoldsMoreThanItsCopyMay)
         {"a rectangle's value within the bound", kHead + "<rect class='", "a", kMaxDrawingBytes - 1000,
          "'/></svg>", false},
         {"the root's value as long as a token may be", root, "a", kMaxXmlTokenBytes, "'></svg>", true},
+        {"a comment of 120 MiB", kHead + "<!--", " ", 120 << 20, "--></svg>", true},
+        {"a comment of 120 MiB before the root", "<!--", " ", 120 << 20, "-->" + kHead + "</svg>", true},
+        {"a comment within the bound before the root", "<!--", " ", kMaxDrawingBytes - 1000,
+         "-->" + kHead + "<rect/></svg>", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

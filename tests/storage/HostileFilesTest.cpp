@@ -543,9 +543,10 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          true,
          {},
          missingPicture},
+        // Of empty comments, which no other bound counts.
         {"a compressed drawing that inflates past the limit of an entry",
          withPicture("drawing.svg",
-                     Gzipped(Repeated({}, kSvgStart + "<!--", " ", kMaxEntryBytes, "--></svg>"))),
+                     Gzipped(Repeated({}, kSvgStart, "<!---->", kMaxEntryBytes / 7 + 1, "</svg>"))),
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
          true,
          {},
@@ -617,6 +618,12 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          refusedOnceRead},
         {oversized[2].name,
          withPicture("drawing.svg", oversized[2].bytes),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         refusedOnceRead},
+        {oversized[3].name,
+         withPicture("drawing.svg", oversized[3].bytes),
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
          true,
          {},
@@ -737,11 +744,11 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          {Limit("The archive cannot be read: the entry \"unused.png\" claims to begin past what a file can "
                 "hold.")}},
         {"an entry whose sizes are 2^63 in a ZIP64 field",
-         pictureAnd(
-             {Small("unused.png", "x")},
-             [](const QByteArray& zip) {
-                 return WithZip64(zip, "unused.png", {quint64(1) << 63, quint64(1) << 63, std::nullopt});
-             }),
+         pictureAnd({Small("unused.png", "x")},
+                    [](const QByteArray& zip) {
+                        return WithZip64(zip, "unused.png",
+                                         {quint64(1) << 63, quint64(1) << 63, std::nullopt});
+                    }),
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
          false,
          {Limit("The entry \"unused.png\" inflates past the limit of 128 MiB for one entry.")}},

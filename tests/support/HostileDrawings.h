@@ -69,6 +69,8 @@ inline QList<NamedDrawing> OversizedDrawings()
          StyleInPieces(qint64(120) << 20)},
         {"a compressed drawing whose rectangle has a value of 96 MiB", LongValue(kMaxXmlTokenBytes, false)},
         {"a compressed drawing whose root has a value of 96 MiB", LongValue(kMaxXmlTokenBytes, true)},
+        {"a compressed drawing of a comment of 120 MiB",
+         RepeatedDrawing("<!--", " ", qint64(120) << 20, "-->")},
     };
 }
 
