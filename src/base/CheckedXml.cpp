@@ -276,6 +276,7 @@ void CheckedXmlDevice::Walk()
             if (comment || rest.startsWith("<?")) {
                 m_within = comment ? Within::Comment : Within::Instruction;
                 m_at += 2;
+                m_token = 0;
                 continue;
             }
             const bool cut = std::ranges::any_of(kMarkers, [&](QByteArrayView marker) {
@@ -289,6 +290,9 @@ void CheckedXmlDevice::Walk()
         case Within::Instruction: {
             const QByteArrayView close = m_within == Within::Comment ? "-->" : "?>";
             const qsizetype end = rest.indexOf(close);
+            if (m_bounds.comments
+                && !Grow(end >= 0 ? end : std::max<qsizetype>(rest.size() - close.size() + 1, 0)))
+                return;
             if (end >= 0) {
                 m_at += end + close.size();
                 m_within = Within::Blanks;
@@ -423,8 +427,10 @@ void CheckedXmlDevice::Scan()
             const QByteArrayView close = kCloses[int(m_markup) - int(Markup::Comment)];
             const qsizetype end = close.size() == 1 ? rest.indexOf(close.front()) : rest.indexOf(close);
             const qsizetype passed = end >= 0 ? end : std::max<qsizetype>(rest.size() - close.size() + 1, 0);
-            // Qt's reader holds the text of a CDATA section as it holds any other.
-            if (m_markup == Markup::CData && !Grow(passed))
+            // Qt's reader holds the text of a CDATA section as it holds any other, and a comment or an
+            // instruction whole.
+            const bool held = m_markup == Markup::CData || (m_bounds.comments && m_markup != Markup::ToClose);
+            if (held && !Grow(passed))
                 return;
             m_at += passed;
             if (end < 0)

@@ -24,6 +24,8 @@ struct XmlBounds
     int attributes = kMaxXmlAttributes;
     int namespaces = kMaxXmlNamespaces;
     qint64 tokenBytes = kMaxXmlTokenBytes;
+    /// Whether a comment or processing instruction counts as a token too.
+    bool comments = false;
 };
 
 /// A document from outside as an XML reader is to get it: in UTF-8 with a declaration of no other encoding,

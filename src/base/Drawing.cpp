@@ -17,6 +17,7 @@
 #include <QSvgRenderer>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kanvix {
@@ -36,14 +37,17 @@ const QSet<QString> kDropped = {u"animation"_s,     u"audio"_s,   u"feImage"_s, 
 // Elements whose characters Qt draws.
 const QSet<QString> kTexts = {u"text"_s, u"textArea"_s, u"tspan"_s, u"tbreak"_s};
 
+// What a drawing's reader may hold of one name, value, text or comment: no more than its copy may.
+const XmlBounds kDrawingBounds{.tokenBytes = kMaxDrawingBytes, .comments = true};
+
 // The SVG document, plain and checked as it is read, and no larger than an archive's entry may be. Qt would
 // inflate a compressed one whole.
 std::unique_ptr<CheckedXmlDevice> SvgDocument(QIODevice& device, qint64 reach = kMaxEntryBytes)
 {
     if (!device.peek(2).startsWith("\x1f\x8b"))
-        return std::make_unique<CheckedXmlDevice>(device, reach);
+        return std::make_unique<CheckedXmlDevice>(device, reach, kDrawingBounds);
     auto* inflated = new GunzipDevice(device);
-    auto document = std::make_unique<CheckedXmlDevice>(*inflated, reach);
+    auto document = std::make_unique<CheckedXmlDevice>(*inflated, reach, kDrawingBounds);
     inflated->setParent(document.get());
     return document;
 }
@@ -94,7 +98,9 @@ QString OwnDeclarations(QStringView style)
 class Cleaner
 {
 public:
-    explicit Cleaner(QIODevice& document) : m_xml(document), m_writer(&m_copy) {}
+    explicit Cleaner(QIODevice& document) : m_xml(document, kMaxXmlDepth, kDrawingBounds), m_writer(&m_copy)
+    {
+    }
 
     std::optional<QByteArray> Clean()
     {
@@ -106,14 +112,19 @@ public:
                 End();
             else if (reader.isCharacters())
                 Characters();
-            if (m_refused || m_copy.size() > kMaxDrawingBytes)
+            if (m_refused || !Holds(0))
                 return std::nullopt;
         }
         if (m_xml.Reader().hasError() || m_nodes == 0)
             return std::nullopt;
         double sweeps = m_sweeps;
-        for (const auto& [id, stretch] : m_uses)
-            sweeps += m_sweepsOf.value(id) * stretch * stretch;
+        for (const Link& link : m_links) {
+            const auto named = m_sweepsOf.constFind(link.id);
+            if (named == m_sweepsOf.cend())
+                std::fill(m_copy.begin() + link.from, m_copy.begin() + link.to, ' ');
+            else if (link.stretch)
+                sweeps += *named * *link.stretch * *link.stretch;
+        }
         if (!(sweeps <= kMaxDrawingSweeps) || m_rules * m_nodes > kMaxDrawingStyleMatches)
             return std::nullopt;
         return m_copy;
@@ -127,6 +138,16 @@ private:
         QString id;
         bool text = false;
         bool style = false;
+    };
+
+    // A reference to an element by its name, kept in the copy from one byte to another until the drawing
+    // has shown whether it names one: a drawing may refer to what comes later.
+    struct Link
+    {
+        QString id;
+        qsizetype from = 0, to = 0;
+        // How much a use stretches what it refers to; none for another element.
+        std::optional<double> stretch;
     };
 
     void Start()
@@ -177,14 +198,22 @@ private:
             return true;
         }
         if ((plain || space == kLinkSpace) && name == u"href") {
-            if (const std::optional<QString> kept = Reference(element, value.trimmed()))
-                m_writer.writeAttribute(kLinkSpace, u"href"_s, *kept);
-            if (element == u"use" && value.trimmed().startsWith('#'))
-                m_uses.append({value.trimmed().sliced(1).toString(), open.stretch});
+            const std::optional<QString> kept = Reference(element, value.trimmed());
+            if (!kept)
+                return true;
+            if (!Holds(kept->size()))
+                return Refuse();
+            const qsizetype from = m_copy.size();
+            m_writer.writeAttribute(kLinkSpace, u"href"_s, *kept);
+            if (kept->startsWith('#'))
+                m_links.append({kept->sliced(1), from, m_copy.size(),
+                                element == u"use" ? std::optional(open.stretch) : std::nullopt});
             return true;
         }
         if (!plain)
             return true;
+        if (!Holds(value.size()))
+            return Refuse();
         if (name == u"style" && (m_declarations += value.count(':')) > kMaxDrawingDeclarations)
             return Refuse();
         if (name == u"id")
@@ -206,12 +235,13 @@ private:
         return true;
     }
 
-    // The reference as the copy keeps it: to an element of the drawing, or to a picture it holds.
+    // The reference as the copy keeps it: to an element of the drawing, or to a picture it holds. Qt's
+    // renderer takes what an image refers to for a picture, and any other address but data: for a file.
     std::optional<QString> Reference(const QString& element, QStringView value)
     {
-        if (value.startsWith('#'))
-            return value.toString();
-        if (element != u"image" || !value.startsWith(u"data:", Qt::CaseInsensitive))
+        if (element != u"image")
+            return value.startsWith('#') ? std::optional(value.toString()) : std::nullopt;
+        if (!value.startsWith(u"data:", Qt::CaseInsensitive))
             return std::nullopt;
         const qsizetype comma = value.indexOf(',');
         if (comma < 0 || !value.first(comma).endsWith(u";base64", Qt::CaseInsensitive))
@@ -235,6 +265,10 @@ private:
             return std::nullopt;
         return "data:image/png;base64," + QString::fromLatin1(png.data().toBase64());
     }
+
+    // Whether the copy holds so many bytes more within its bound, besides the style sheet that it waits to
+    // write: each character takes a byte of it at least.
+    bool Holds(qsizetype more) const { return m_copy.size() + m_style.size() + more <= kMaxDrawingBytes; }
 
     bool Refuse()
     {
@@ -270,7 +304,10 @@ private:
             return;
         const QStringView text = m_xml.Reader().text();
         if (m_open.back().style) {
-            m_style += text;
+            if (!Holds(text.size()))
+                m_refused = true;
+            else
+                m_style += text;
         } else if (m_open.back().text) {
             if ((m_characters += text.size()) > kMaxDrawingCharacters)
                 m_refused = true;
@@ -284,7 +321,7 @@ private:
     std::vector<Open> m_open;
     QString m_style;
     QHash<QString, double> m_sweepsOf;
-    QList<std::pair<QString, double>> m_uses;
+    QList<Link> m_links;
     double m_width = 1, m_height = 1;
     double m_sweeps = 0;
     qint64 m_nodes = 0, m_stops = 0, m_rules = 0, m_declarations = 0, m_points = 0, m_characters = 0;
@@ -307,7 +344,7 @@ bool IsDrawing(QIODevice& device)
 QSize DrawingSize(QIODevice& device, qint64 reach, bool* further)
 {
     const std::unique_ptr<CheckedXmlDevice> document = SvgDocument(device, reach);
-    SafeXml xml(*document);
+    SafeXml xml(*document, kMaxXmlDepth, kDrawingBounds);
     const bool rooted = xml.ReadNextStartElement();
     if (further)
         *further = !rooted && document->OnlyBeyond();

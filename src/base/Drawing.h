@@ -29,7 +29,8 @@ inline constexpr qint64 kMaxDrawingStyleMatches = 10'000'000;
 inline constexpr int kMaxDrawingDeclarations = 500'000;
 /// Points of paths, polylines and polygons.
 inline constexpr int kMaxDrawingPoints = 500'000;
-/// Bytes of the clean copy.
+/// Bytes of the clean copy. The drawing is refused once what the copy holds and waits to write passes it, and
+/// no name, value, text or comment of the drawing is read further than that.
 inline constexpr qint64 kMaxDrawingBytes = qint64(32) << 20;
 /// Characters of texts.
 inline constexpr int kMaxDrawingCharacters = 256'000;
@@ -47,8 +48,8 @@ QSize DrawingSize(QIODevice& device, qint64 reach = kMaxEntryBytes, bool* furthe
 
 /// The document as Qt's renderer is to get it, read from where the device stands: every element counted
 /// within the bounds, and with no comment, processing instruction, foreign element or attribute, and no
-/// reference but to its own elements and to pictures it holds in data: addresses that PictureDecoder decodes
-/// within kMaxPictureMegabytes together. None where it is refused.
+/// reference but to elements that it names and to pictures it holds in data: addresses that PictureDecoder
+/// decodes within kMaxPictureMegabytes together. None where it is refused.
 std::optional<QByteArray> CleanDrawing(QIODevice& device);
 
 /// The drawing of the clean copy of the document; null where it is refused or draws nothing.

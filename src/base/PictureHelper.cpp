@@ -237,7 +237,7 @@ qint64 PictureHelpers::BudgetMilliseconds()
     return 2000 * kSlowdown;
 }
 
-std::unique_ptr<HelperProcess> PictureHelpers::Take()
+std::unique_ptr<HelperProcess> PictureHelpers::Take(bool fresh)
 {
     std::unique_ptr<HelperProcess> helper;
     QString program;
@@ -245,7 +245,7 @@ std::unique_ptr<HelperProcess> PictureHelpers::Take()
         const std::lock_guard lock(m_mutex);
         if (m_stopped)
             return nullptr;
-        if (!m_idle.empty()) {
+        if (!fresh && !m_idle.empty()) {
             helper = std::move(m_idle.back());
             m_idle.pop_back();
         }
@@ -279,15 +279,21 @@ PictureAnswer PictureHelpers::Run(const PictureRequest& request, std::stop_token
     }
     if (inProcess)
         return stop.stop_requested() ? PictureAnswer() : AnswerPictureRequest(request);
-    std::unique_ptr<HelperProcess> helper = Take();
-    if (!helper)
-        return {};
-    helper->StartBudget(
-        {BudgetMilliseconds(), (request.cost + kSlackBytes) * kSlowdown, 10 * BudgetMilliseconds()});
+    const QByteArray message = Encode(request);
+    std::unique_ptr<HelperProcess> helper;
+    // An idle helper may have died meanwhile; then a fresh one takes the request.
+    for (bool fresh : {false, true}) {
+        if (!(helper = Take(fresh)))
+            return {};
+        helper->StartBudget(
+            {BudgetMilliseconds(), (request.cost + kSlackBytes) * kSlowdown, 10 * BudgetMilliseconds()});
+        if (helper->Send(message, stop) || fresh || stop.stop_requested())
+            break;
+        Give(std::move(helper));
+    }
     PictureAnswer answer;
     AnswerHeader header;
-    if (helper->Send(Encode(request), stop)
-        && helper->Receive(reinterpret_cast<char*>(&header), sizeof header, stop)) {
+    if (helper->IsAlive() && helper->Receive(reinterpret_cast<char*>(&header), sizeof header, stop)) {
         // A size no file can tell says that the helper went astray.
         answer.size = QSize(header.size[0], header.size[1]);
         if (answer.size.width() > kMaxPictureSide || answer.size.height() > kMaxPictureSide)

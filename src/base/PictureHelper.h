@@ -69,7 +69,8 @@ public:
 
 private:
     PictureHelpers() = default;
-    std::unique_ptr<HelperProcess> Take();
+    /// An idle helper, or a fresh one where there is none or one is asked for.
+    std::unique_ptr<HelperProcess> Take(bool fresh);
     void Give(std::unique_ptr<HelperProcess> helper);
 
     std::mutex m_mutex;

@@ -27,8 +27,6 @@
 namespace kanvix::test {
 namespace {
 
-constexpr qint64 kHangMs = 5000;
-
 // A page title or a group's name as long as an entry of a package may hold.
 const QString& LongText()
 {

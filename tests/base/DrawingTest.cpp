@@ -1,18 +1,22 @@
 #include "base/Drawing.h"
 
 #include "base/Picture.h"
+#include "support/HostileDrawings.h"
 #include "support/Support.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QPicture>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <sys/inotify.h>
 #include <unistd.h>
 
 namespace kanvix::test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 const QByteArray kHead = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
                          "width='10' height='10'>";
@@ -33,6 +37,70 @@ QRgb Middle(const QByteArray& drawing)
     buffer.open(QIODevice::ReadOnly);
     const std::unique_ptr<QSvgRenderer> read = ReadDrawing(buffer);
     return read ? RenderDrawing(*read, {10, 10}).pixel(5, 5) : qRgba(0, 0, 0, 0);
+}
+
+// The drawing of the unit so many times between the head and the tail, made as it is read, which tells how
+// far it has been read.
+class RepeatingDevice : public QIODevice
+{
+public:
+    RepeatingDevice(const QByteArray& head, const QByteArray& unit, qint64 count, const QByteArray& tail)
+        : m_head(head), m_units(unit.repeated(std::max<qsizetype>(1, (64 << 10) / unit.size()))),
+          m_unit(unit.size()), m_body(unit.size() * count), m_tail(tail)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 Read() const { return m_at; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        qint64 given = 0;
+        while (given < maxSize) {
+            QByteArrayView from;
+            if (m_at < m_head.size())
+                from = QByteArrayView(m_head).sliced(m_at);
+            else if (const qint64 in = m_at - m_head.size(); in < m_body)
+                from = QByteArrayView(m_units)
+                           .sliced(in % m_unit)
+                           .first(std::min<qint64>(m_units.size() - in % m_unit, m_body - in));
+            else if (in - m_body < m_tail.size())
+                from = QByteArrayView(m_tail).sliced(in - m_body);
+            else
+                break;
+            const qint64 size = std::min<qint64>(from.size(), maxSize - given);
+            std::memcpy(data + given, from.data(), size_t(size));
+            given += size;
+            m_at += size;
+        }
+        return given;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray m_head, m_units;
+    const qint64 m_unit, m_body;
+    const QByteArray m_tail;
+    qint64 m_at = 0;
+};
+
+// The references that the clean copy of the drawing keeps, in order, or "refused".
+QStringList KeptReferences(const QByteArray& drawing)
+{
+    const std::optional<QByteArray> copy = Cleaned(drawing);
+    if (!copy)
+        return {u"refused"_s};
+    QStringList kept;
+    QXmlStreamReader reader(*copy);
+    while (reader.readNext() != QXmlStreamReader::Invalid && !reader.atEnd()) {
+        for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+            if (attribute.name() == u"href")
+                kept += attribute.value().toString();
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << copy->constData();
+    return kept;
 }
 
 // Tells whether anything opened a file in the folder since it was made.
@@ -69,6 +137,12 @@ TEST(Drawing, ReachesNothingOutsideItsOwnText)
     const QString css = MakeFile("outside/red.css", "rect { fill: red }");
     const QByteArray pngAt = png.toUtf8(), svgAt = svg.toUtf8(), cssAt = css.toUtf8();
     const QByteArray cover = "<rect width='10' height='10' fill='lime'/>";
+    // Qt's renderer would open a path that begins with "#" from the working folder, through a folder of
+    // that name.
+    const QString working = QDir::currentPath();
+    QDir().mkpath(TempPath("run/#"));
+    QDir::setCurrent(TempPath("run"));
+    const QByteArray hashPath = "#/../../outside/red.png";
     const struct
     {
         const char* name;
@@ -80,6 +154,11 @@ TEST(Drawing, ReachesNothingOutsideItsOwnText)
          cover + "<image width='10' height='10' xlink:href='file://" + pngAt + "'/>"},
         {"a picture at a relative path",
          cover + "<image width='10' height='10' xlink:href='../outside/red.png'/>"},
+        {"a picture at a path that begins with #",
+         cover + "<image width='10' height='10' xlink:href='" + hashPath + "'/>"},
+        {"a picture at a path that an element is named", "<g id='" + hashPath.mid(1) + "'/>" + cover
+                                                             + "<image width='10' height='10' xlink:href='"
+                                                             + hashPath + "'/>"},
         {"a picture at a web address",
          cover + "<image width='10' height='10' xlink:href='http://127.0.0.1:9/red.png'/>"},
         {"a drawing held as a data: address",
@@ -112,6 +191,7 @@ TEST(Drawing, ReachesNothingOutsideItsOwnText)
         EXPECT_EQ(image.pixel(5, 5), qRgb(0, 255, 0));
         EXPECT_FALSE(watch.Opened());
     }
+    QDir::setCurrent(working);
 }
 
 TEST(Drawing, KeepsItsOwnReferencesAndThePicturesItHolds)
@@ -124,6 +204,9 @@ TEST(Drawing, KeepsItsOwnReferencesAndThePicturesItHolds)
     } rows[] = {
         {"an element it uses",
          "<defs><rect id='r' width='10' height='10' fill='blue'/></defs><use xlink:href='#r'/>",
+         qRgb(0, 0, 255)},
+        {"an element it uses before it defines it",
+         "<use xlink:href='#r'/><defs><rect id='r' width='10' height='10' fill='blue'/></defs>",
          qRgb(0, 0, 255)},
         {"its gradient",
          "<linearGradient id='g'><stop stop-color='blue'/></linearGradient>"
@@ -145,6 +228,38 @@ TEST(Drawing, KeepsItsOwnReferencesAndThePicturesItHolds)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(Middle(kHead + row.drawing + "</svg>"), row.middle);
+    }
+}
+
+TEST(Drawing, KeepsOnlyReferencesThatNameItsElements)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray drawing;
+        QStringList kept;
+    } rows[] = {
+        {"an element named before its use", "<rect id='r'/><use xlink:href='#r'/>", {"#r"}},
+        {"an element named after its use", "<use xlink:href=' #r'/><rect id='r'/>", {"#r"}},
+        {"a gradient named after the one that takes its stops",
+         "<linearGradient id='a' xlink:href='#b'/><linearGradient id='b'/>",
+         {"#b"}},
+        {"a name that no element has", "<use xlink:href='#q'/><rect id='r'/>", {}},
+        {"names that no element has, between names that one has",
+         "<use href='#q'/><use href='#r'/><use href='#s'/><rect id='r'/><use href='#r '/>",
+         {"#r", "#r"}},
+        {"a path that begins with #", "<use xlink:href='#/../../outside/v.png'/>", {}},
+        {"a lone #", "<use xlink:href='#'/><rect id=''/>", {}},
+        {"a name that only a left-out element has", "<use xlink:href='#s'/><script id='s'/>", {}},
+        {"a name that only a foreign element has", "<use xlink:href='#f'/><x:f xmlns:x='urn:x' id='f'/>", {}},
+        {"a name within a left-out element",
+         "<use xlink:href='#t'/><foreignObject><g id='t'/></foreignObject>",
+         {}},
+        {"a picture that names an element", "<rect id='r'/><image xlink:href='#r'/>", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(KeptReferences(kHead + row.drawing + "</svg>"), row.kept);
     }
 }
 
@@ -204,6 +319,59 @@ TEST(Drawing, IsRefusedPastEachBound)
         SCOPED_TRACE(row.name);
         EXPECT_TRUE(Cleaned(row.within.startsWith("<svg") ? row.within : kHead + row.within + "</svg>"));
         EXPECT_FALSE(Cleaned(row.past.startsWith("<svg") ? row.past : kHead + row.past + "</svg>"));
+    }
+}
+
+TEST(Drawing, IsRefusedBeforeItHoldsMoreThanItsCopyMay)
+{
+    const QByteArray run = QByteArray(1000, 'a') + "<!---->";
+    const QByteArray root = QByteArray(kHead).replace(">", " class='");
+    const struct
+    {
+        const char* name;
+        QByteArray head;
+        QByteArray unit;
+        qint64 count;
+        QByteArray tail;
+        bool refused;
+    } rows[] = {
+        {"a style sheet of 120 MiB in runs split by comments", kHead + "<style>", run, 120 << 10,
+         "</style></svg>", true},
+        {"a style sheet in runs within the bound", kHead + "<style>", run, (kMaxDrawingBytes >> 10) - 100,
+         "</style></svg>", false},
+        {"a rectangle's value as long as a token may be", kHead + "<rect class='", "a", kMaxXmlTokenBytes,
+         "'/></svg>", true},
+        {"a rectangle's value within the bound", kHead + "<rect class='", "a", kMaxDrawingBytes - 1000,
+         "'/></svg>", false},
+        {"the root's value as long as a token may be", root, "a", kMaxXmlTokenBytes, "'></svg>", true},
+        {"a comment of 120 MiB", kHead + "<!--", " ", 120 << 20, "--></svg>", true},
+        {"a comment of 120 MiB before the root", "<!--", " ", 120 << 20, "-->" + kHead + "</svg>", true},
+        {"a comment within the bound before the root", "<!--", " ", kMaxDrawingBytes - 1000,
+         "-->" + kHead + "<rect/></svg>", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RepeatingDevice drawing(row.head, row.unit, row.count, row.tail);
+        EXPECT_EQ(!CleanDrawing(drawing), row.refused);
+        // No more than a piece past the bound is read.
+        if (row.refused) {
+            EXPECT_LT(drawing.Read(), kMaxDrawingBytes + (1 << 20));
+        }
+    }
+    // The size too is read no further.
+    RepeatingDevice drawing(root, "a", kMaxXmlTokenBytes, "'></svg>");
+    EXPECT_TRUE(DrawingSize(drawing).isEmpty());
+    EXPECT_LT(drawing.Read(), kMaxDrawingBytes + (1 << 20));
+}
+
+TEST(Drawing, OfEachCostlyFeatureStaysWithinEveryCount)
+{
+    for (const DrawingMaker& slow : SlowDrawings()) {
+        SCOPED_TRACE(slow.name);
+        QBuffer buffer;
+        buffer.setData(slow.make());
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_TRUE(ReadDrawing(buffer));
     }
 }
 

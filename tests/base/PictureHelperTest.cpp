@@ -71,8 +71,8 @@ TEST(PictureHelpers, AnswerAsThisProcessWould)
 TEST(PictureHelpers, WorkPastTheBudgetIsStoppedWhateverItIsSpentOn)
 {
     QList<QString> drawings{CostlyDrawing()};
-    for (const NamedDrawing& drawing : BudgetDrawings())
-        drawings += MakeFile(QString(drawing.name).replace(' ', '_') + ".svg", drawing.bytes);
+    for (const DrawingMaker& drawing : SlowDrawings())
+        drawings += MakeFile(QString::number(drawings.size()) + ".svg", drawing.make());
     QElapsedTimer timer;
     timer.start();
     // All at once: each helper spends its own budget.
@@ -82,10 +82,12 @@ TEST(PictureHelpers, WorkPastTheBudgetIsStoppedWhateverItIsSpentOn)
             return PictureHelpers::Instance().Run(RequestOf(path, {600, 600}));
         }));
     for (size_t i = 0; i < answers.size(); ++i) {
-        SCOPED_TRACE(drawings[i].toStdString());
-        EXPECT_TRUE(answers[i].get().image.isNull());
+        SCOPED_TRACE(i == 0 ? "costly" : SlowDrawings()[i - 1].name);
+        const bool stopped = answers[i].get().image.isNull();
+        EXPECT_TRUE(stopped || (i > 0 && !SlowDrawings()[i - 1].pastBudget));
     }
-    EXPECT_LT(timer.elapsed(), 10 * PictureHelpers::BudgetMilliseconds());
+    // A helper that gets too little of the processor to spend its budget meets its bound on the clock.
+    EXPECT_LT(timer.elapsed(), 15 * PictureHelpers::BudgetMilliseconds());
     const QString small = MakeFile("small.png", PngBytes(Qt::red));
     EXPECT_FALSE(PictureHelpers::Instance().Run(RequestOf(small, {8, 8})).image.isNull());
 }

@@ -556,7 +556,6 @@ TEST_F(View, PaintsAtOnceAndShowsEachPictureWhenItArrives)
 
 TEST_F(View, LaysOutOfManyLongCaptionsOnlyWhatReachesTheViewport)
 {
-    constexpr qint64 kHangMs = 5000;
     const QString caption = QString("word ").repeated(2'000);
     for (int i = 0; i < 10'000; ++i)
         Add({10.0 + i % 100 * 80, 10.0 + i / 100 * 40, 70'000, 20}, KindId::Label)->caption = caption;

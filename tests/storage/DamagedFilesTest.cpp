@@ -24,8 +24,6 @@ namespace kanvix::test {
 namespace {
 
 constexpr int kDefaultCount = 80;
-// Loose enough that only a hang misses it.
-constexpr qint64 kHangMs = 5000;
 
 int Setting(const char* name, int fallback)
 {

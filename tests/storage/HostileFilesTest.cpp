@@ -24,9 +24,6 @@
 namespace kanvix::test {
 namespace {
 
-// Loose enough that only a hang misses it.
-constexpr qint64 kHangMs = 5000;
-
 QString Parse(const QString& path)
 {
     return "Parse error in file " + path + " at line 3, column 0:\n" + NoDocumentTypeReason();
@@ -110,7 +107,14 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
         EXPECT_TRUE(image.ImagePicture().IsNull());
     };
     const QList<NamedDrawing> costly = CostlyDrawings();
+    const QList<NamedDrawing> oversized = OversizedDrawings();
     const QString outside = MakeFile("red.png", PngBytes(Qt::red, {10, 10}));
+    // Qt's renderer would open a path that begins with "#" from the working folder, through a folder of that
+    // name, and reach the picture outside.
+    MakeFile("outside/v.png", PngBytes(Qt::red, {10, 10}));
+    QDir().mkpath(TempPath("working/#"));
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(TempPath("working"));
     // A drawing sized from its root is refused once it is read, off the window's thread, and draws its frame.
     const auto refusedOnceRead = [&](const MainDoc& doc) {
         PaintsAtOnce(doc.CurrentPage());
@@ -119,6 +123,11 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
         ASSERT_TRUE(PicturesArrive());
         EXPECT_LT(timer.elapsed(), kHangMs);
         missingPicture(doc);
+    };
+    // The drawing shows its own lime rectangle, and nothing from outside over it.
+    const auto limeDrawing = [](const MainDoc& doc) {
+        const auto& image = dynamic_cast<const Image&>(*doc.CurrentObjects().at(0));
+        EXPECT_EQ(image.ImagePicture().Render({10, 10}).pixel(5, 5), qRgb(0, 255, 0));
     };
     const auto deflatedPicture = [](const QByteArray& name, std::function<QByteArray()> picture) {
         return [name, picture] { MakeFile("hostile.kanvix", DeflatedPicturePackage(name, picture())); };
@@ -584,9 +593,10 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          true,
          {},
          missingPicture},
+        // Of empty comments, which no other bound counts.
         {"a compressed drawing that inflates past the limit of an entry",
          withPicture("drawing.svg",
-                     Gzipped(Repeated({}, kSvgStart + "<!--", " ", kMaxEntryBytes, "--></svg>"))),
+                     Gzipped(Repeated({}, kSvgStart, "<!---->", kMaxEntryBytes / 7 + 1, "</svg>"))),
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
          true,
          {},
@@ -644,6 +654,30 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          true,
          {},
          refusedOnceRead},
+        {oversized[0].name,
+         withPicture("drawing.svg", oversized[0].bytes),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         refusedOnceRead},
+        {oversized[1].name,
+         withPicture("drawing.svg", oversized[1].bytes),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         refusedOnceRead},
+        {oversized[2].name,
+         withPicture("drawing.svg", oversized[2].bytes),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         refusedOnceRead},
+        {oversized[3].name,
+         withPicture("drawing.svg", oversized[3].bytes),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         refusedOnceRead},
         {"a drawing that names a picture outside its package",
          withPicture("drawing.svg", kSvgStart
                                         + "<rect width='10' height='10' fill='lime'/><image width='10' "
@@ -652,10 +686,15 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
          true,
          {},
-         [](const MainDoc& doc) {
-             const auto& image = dynamic_cast<const Image&>(*doc.CurrentObjects().at(0));
-             EXPECT_EQ(image.ImagePicture().Render({10, 10}).pixel(5, 5), qRgb(0, 255, 0));
-         }},
+         limeDrawing},
+        {"a drawing that names a picture outside its package by a path that begins with #",
+         withPicture("drawing.svg", kSvgStart
+                                        + "<rect width='10' height='10' fill='lime'/><image width='10' "
+                                          "height='10' href='#/../../outside/v.png'/></svg>"),
+         [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
+         true,
+         {},
+         limeDrawing},
         {"forty pictures that are large once decoded",
          fortyLargePictures,
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
@@ -755,11 +794,11 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
          {Limit("The archive cannot be read: the entry \"unused.png\" claims to begin past what a file can "
                 "hold.")}},
         {"an entry whose sizes are 2^63 in a ZIP64 field",
-         pictureAnd(
-             {Small("unused.png", "x")},
-             [](const QByteArray& zip) {
-                 return WithZip64(zip, "unused.png", {quint64(1) << 63, quint64(1) << 63, std::nullopt});
-             }),
+         pictureAnd({Small("unused.png", "x")},
+                    [](const QByteArray& zip) {
+                        return WithZip64(zip, "unused.png",
+                                         {quint64(1) << 63, quint64(1) << 63, std::nullopt});
+                    }),
          [&](MainDoc& doc) { return OpenPackage(doc, package, false); },
          false,
          {Limit("The entry \"unused.png\" inflates past the limit of 128 MiB for one entry.")}},
@@ -808,6 +847,7 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
         if (row.check)
             row.check(doc);
     }
+    QDir::setCurrent(working);
 }
 
 TEST(HostileFiles, WhatCouldNotBeReadBackIsNotWritten)

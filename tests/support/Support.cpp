@@ -193,10 +193,10 @@ QByteArray JpegBytes(const QColor& color, const QSize& size)
 bool PicturesArrive()
 {
     // A decode ends within its helper's budget, however busy the machine.
-    const qint64 kHangMs = 5000 + 4 * PictureHelpers::BudgetMilliseconds();
+    const qint64 hangMs = kHangMs + 4 * PictureHelpers::BudgetMilliseconds();
     QElapsedTimer timer;
     timer.start();
-    while (PictureStore::Instance().IsBusy() && timer.elapsed() < kHangMs) {
+    while (PictureStore::Instance().IsBusy() && timer.elapsed() < hangMs) {
         QCoreApplication::processEvents();
         QThread::msleep(5);
     }
