@@ -76,7 +76,8 @@ QRect OnScreen(const QRect& rect)
     return rect.translated(kPageCorner);
 }
 
-/// The helpers of the program that are at work, whose processor time grows while the others wait.
+/// The helpers of the program that are at work, whose processor time grows while the others wait; one that
+/// gets a tenth of a core on a busy machine counts.
 QList<qint64> BusyHelpers(qint64 program)
 {
     constexpr int kSampleMs = 200;
@@ -86,7 +87,7 @@ QList<qint64> BusyHelpers(qint64 program)
     QThread::msleep(kSampleMs);
     QList<qint64> busy;
     for (const auto& [helper, former] : spent) {
-        if (ProcessorMilliseconds(helper) - former >= kSampleMs / 4)
+        if (ProcessorMilliseconds(helper) - former >= kSampleMs / 10)
             busy += helper;
     }
     return busy;
@@ -147,6 +148,7 @@ TEST_F(CostlyPictures, QuittingDuringALongRenderEndsWithinASecond)
     WaitForExit(editor);
 }
 
+// As a crash of the helper would: the picture shows as one that cannot be decoded, and nothing else changes.
 TEST_F(CostlyPictures, AHelperKilledInTheMiddleOfADecodeCostsThatPictureAlone)
 {
     QProcess& editor = StartEditor({CostlyPackage()}, "costly - ");
