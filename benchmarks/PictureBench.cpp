@@ -25,11 +25,6 @@
 namespace kanvix::bench {
 namespace {
 
-// A board of forty camera photos, or a small package that claims a great deal: each picture is 5700 x 5700
-// pixels of one colour, about 124 MiB once decoded.
-constexpr int kPictures = 40;
-constexpr int kSide = 5700;
-
 // The picture helpers of this process, watched from outside while they work: the peak of each one's memory
 // since Start(), sampled whenever Sample() is called, and its processor time.
 class HelperWatch
@@ -142,6 +137,11 @@ Shown OpenAndShow(MainDoc& doc, const QString& path, QImage& view, HelperWatch& 
     shown.peak = PeakMegabytes();
     return shown;
 }
+
+// A board of forty camera photos, or a small package that claims a great deal: each picture is 5700 x 5700
+// pixels of one colour, about 124 MiB once decoded.
+constexpr int kPictures = 40;
+constexpr int kSide = 5700;
 
 QString FortyPicturePackage()
 {
