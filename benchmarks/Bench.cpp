@@ -5,6 +5,7 @@
 #include "base/PictureHelper.h"
 #include "base/Preferences.h"
 #include "elements/Factory.h"
+#include "support/Processes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -72,21 +73,12 @@ QList<KindId> CommonKinds()
 
 void ResetPeakMemory()
 {
-    QFile clear("/proc/self/clear_refs");
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
+    test::ResetPeakResident(QCoreApplication::applicationPid());
 }
 
 double PeakMegabytes()
 {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return 0;
+    return double(test::PeakResidentBytes(QCoreApplication::applicationPid())) / (1 << 20);
 }
 
 QString PeakText(double peak, double before)

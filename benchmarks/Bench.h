@@ -34,3 +34,11 @@ QString PeakText(double peak, double before);
 
 #define KANVIX_BENCHMARK(function)                                                                           \
     BENCHMARK(function)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond)
+
+/// A benchmark run once for each row of a table of so many, the row's index being state.range(0).
+#define KANVIX_ROWS_BENCHMARK(function, rows)                                                                \
+    BENCHMARK(function)                                                                                      \
+        ->DenseRange(0, (rows)-1)                                                                            \
+        ->UseManualTime()                                                                                    \
+        ->Iterations(1)                                                                                      \
+        ->Unit(benchmark::kMillisecond)

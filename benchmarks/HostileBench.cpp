@@ -281,11 +281,7 @@ void OpenHostileFile(benchmark::State& state)
                        .arg(PeakText(peak, before))
                        .toStdString());
 }
-BENCHMARK(OpenHostileFile)
-    ->DenseRange(0, std::size(kCases) - 1)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+KANVIX_ROWS_BENCHMARK(OpenHostileFile, std::size(kCases));
 
 } // namespace
 } // namespace kanvix::bench

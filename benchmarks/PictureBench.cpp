@@ -8,7 +8,8 @@
 #include "model/Mixins.h"
 #include "model/PagePainter.h"
 #include "storage/Package.h"
-#include "support/HostileFiles.h"
+#include "support/HostileDrawings.h"
+#include "support/Processes.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -17,9 +18,125 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
+#include <QThread>
+
+#include <map>
 
 namespace kanvix::bench {
 namespace {
+
+// The picture helpers of this process, watched from outside while they work: the peak of each one's memory
+// since Start(), sampled whenever Sample() is called, and its processor time.
+class HelperWatch
+{
+public:
+    void Start()
+    {
+        m_helpers.clear();
+        for (const qint64 helper : test::PictureHelpersOf(QCoreApplication::applicationPid()))
+            test::ResetPeakResident(helper);
+        Sample();
+    }
+
+    void Sample()
+    {
+        for (const qint64 helper : test::PictureHelpersOf(QCoreApplication::applicationPid())) {
+            const qint64 ms = test::ProcessorMilliseconds(helper);
+            auto& seen = m_helpers.try_emplace(helper, Seen{ms, ms, 0}).first->second;
+            seen.lastMs = std::max(seen.lastMs, ms);
+            seen.peak = std::max(seen.peak, test::PeakResidentBytes(helper));
+        }
+    }
+
+    /// The most that one helper held, and all together at their peaks, in MiB.
+    double LargestMegabytes() const
+    {
+        return Megabytes([](qint64 a, qint64 b) { return std::max(a, b); });
+    }
+    double TotalMegabytes() const { return Megabytes(std::plus<>()); }
+    /// The most processor time that one helper spent since Start().
+    qint64 LongestMilliseconds() const
+    {
+        qint64 longest = 0;
+        for (const auto& [helper, seen] : m_helpers)
+            longest = std::max(longest, seen.lastMs - seen.firstMs);
+        return longest;
+    }
+
+private:
+    struct Seen
+    {
+        qint64 firstMs, lastMs, peak;
+    };
+
+    double Megabytes(const std::function<qint64(qint64, qint64)>& fold) const
+    {
+        qint64 bytes = 0;
+        for (const auto& [helper, seen] : m_helpers)
+            bytes = fold(bytes, seen.peak);
+        return double(bytes) / (1 << 20);
+    }
+
+    std::map<qint64, Seen> m_helpers;
+};
+
+// An image element of the picture, stored in the work folder under that name.
+ObjectPtr ImageOf(const QString& name, const QByteArray& picture, const QRectF& rect)
+{
+    const Result<QString> file = StoreInWorkFolder(name, picture);
+    if (!file)
+        qFatal("cannot store the picture");
+    const ObjectPtr object = CreateObject(KindId::Image, rect.topLeft());
+    object->SetRect(rect);
+    dynamic_cast<A_Image&>(*object).imageFile = *file;
+    return object;
+}
+
+QString SavedPage(const ObjectList& objects, const QString& name)
+{
+    MainDoc doc;
+    doc.CurrentObjects() = objects;
+    const QString path = g_DataDir + '/' + name;
+    if (const Status saved = SavePackage(doc, path); !saved)
+        qFatal("cannot save: %s", qPrintable(saved.Error()));
+    return path;
+}
+
+struct Shown
+{
+    /// Milliseconds from the start until the package was opened, its page painted, and painted again with
+    /// every picture.
+    double opened, painted, arrived;
+    /// The program's resident memory before, and at its peak, in MiB.
+    double before, peak;
+};
+
+// Opens the package and paints its page in the view at once, as the window does; then waits until every
+// picture has arrived, watching the helpers meanwhile, and paints the page with them.
+Shown OpenAndShow(MainDoc& doc, const QString& path, QImage& view, HelperWatch& helpers)
+{
+    Shown shown{};
+    ResetPeakMemory();
+    shown.before = PeakMegabytes();
+    helpers.Start();
+    QElapsedTimer timer;
+    timer.start();
+    if (!OpenPackage(doc, path, false).read)
+        qFatal("cannot open");
+    shown.opened = double(timer.nsecsElapsed()) / 1e6;
+    for (double* done : {&shown.painted, &shown.arrived}) {
+        while (done == &shown.arrived && PictureStore::Instance().IsBusy()) {
+            helpers.Sample();
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        QPainter painter(&view);
+        RenderPage(painter, doc.CurrentPage());
+        *done = double(timer.nsecsElapsed()) / 1e6;
+    }
+    shown.peak = PeakMegabytes();
+    return shown;
+}
 
 // A board of forty camera photos, or a small package that claims a great deal: each picture is 5700 x 5700
 // pixels of one colour, about 124 MiB once decoded.
@@ -38,22 +155,11 @@ QString FortyPicturePackage()
         qFatal("cannot write the picture");
     photo = {};
 
-    MainDoc doc;
     ObjectList images;
-    for (int i = 0; i < kPictures; ++i) {
-        const Result<QString> file = StoreInWorkFolder(QString("photo%1.png").arg(i), png.data());
-        if (!file)
-            qFatal("cannot store the picture");
-        const ObjectPtr object = CreateObject(KindId::Image, {qreal(i % 8 * 120), qreal(i / 8 * 120)});
-        object->SetRect({object->Rect().topLeft(), QSizeF(110, 110)});
-        dynamic_cast<A_Image&>(*object).imageFile = *file;
-        images.push_back(object);
-    }
-    doc.CurrentObjects() = images;
-    const QString path = g_DataDir + "/pictures.kanvix";
-    if (const Status saved = SavePackage(doc, path); !saved)
-        qFatal("cannot save: %s", qPrintable(saved.Error()));
-    return path;
+    for (int i = 0; i < kPictures; ++i)
+        images.push_back(ImageOf(QString("photo%1.png").arg(i), png.data(),
+                                 {qreal(i % 8 * 120), qreal(i / 8 * 120), 110, 110}));
+    return SavedPage(images, "pictures.kanvix");
 }
 
 // Opens the package and paints its page in a 1920 x 1080 view at once, as the window does; then waits until
@@ -62,36 +168,62 @@ void FortyLargePictures(benchmark::State& state)
 {
     const QString path = FortyPicturePackage();
     QImage view(1920, 1080, QImage::Format_RGB32);
+    HelperWatch helpers;
     for ([[maybe_unused]] auto iteration : state) {
-        ResetPeakMemory();
-        QElapsedTimer timer;
-        timer.start();
         MainDoc doc;
-        if (!OpenPackage(doc, path, false).read)
-            qFatal("cannot open");
-        const double opened = double(timer.nsecsElapsed()) / 1e6;
-        {
-            QPainter painter(&view);
-            RenderPage(painter, doc.CurrentPage());
-        }
-        const double painted = double(timer.nsecsElapsed()) / 1e6;
-        while (PictureStore::Instance().IsBusy())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        {
-            QPainter painter(&view);
-            RenderPage(painter, doc.CurrentPage());
-        }
-        const double arrived = double(timer.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(painted / 1e3);
-        state.SetLabel(QString("opened in %1 ms, painted by %2 ms, all pictures by %3 ms; peak %4 MiB")
-                           .arg(opened, 0, 'f', 0)
-                           .arg(painted, 0, 'f', 0)
-                           .arg(arrived, 0, 'f', 0)
-                           .arg(PeakMegabytes(), 0, 'f', 0)
+        const Shown shown = OpenAndShow(doc, path, view, helpers);
+        state.SetIterationTime(shown.painted / 1e3);
+        state.SetLabel(QString("opened in %1 ms, painted by %2 ms, all pictures by %3 ms; peak %4 MiB, the "
+                               "helpers' peaks %5 MiB together, %6 MiB the largest")
+                           .arg(shown.opened, 0, 'f', 0)
+                           .arg(shown.painted, 0, 'f', 0)
+                           .arg(shown.arrived, 0, 'f', 0)
+                           .arg(shown.peak, 0, 'f', 0)
+                           .arg(helpers.TotalMegabytes(), 0, 'f', 0)
+                           .arg(helpers.LargestMegabytes(), 0, 'f', 0)
                            .toStdString());
     }
 }
 BENCHMARK(FortyLargePictures)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Drawings whose render at 600 x 600 takes far more than a helper's budget, each spending it on another
+// feature.
+QList<test::NamedDrawing> CostlyToRender()
+{
+    return QList<test::NamedDrawing>{
+               {"99,990 half-transparent rectangles, each covering the picture", test::CoveringRectangles()}}
+           + test::BudgetDrawings();
+}
+
+// A page whose only picture is such a drawing in an image of 600 x 600: how long until the program gives the
+// picture up and shows its empty frame, what the helper spent, and the peaks of the program's memory and of
+// the helper's, the latter sampled every 10 ms. The budget is 2 s of processor time, the program's target
+// 500 MiB.
+void GiveUpOnACostlyPicture(benchmark::State& state)
+{
+    const test::NamedDrawing drawing = CostlyToRender().at(int(state.range(0)));
+    const QString path = SavedPage({ImageOf("costly.svg", drawing.bytes, {0, 0, 600, 600})}, "costly.kanvix");
+    QImage view(1920, 1080, QImage::Format_RGB32);
+    Shown shown{};
+    HelperWatch helpers;
+    for ([[maybe_unused]] auto iteration : state) {
+        MainDoc doc;
+        shown = OpenAndShow(doc, path, view, helpers);
+        if (!dynamic_cast<const A_Image&>(*doc.CurrentObjects().front()).ImagePicture().IsNull())
+            qFatal("the picture was not given up");
+        state.SetIterationTime(shown.arrived / 1e3);
+    }
+    state.SetLabel(
+        QString("%1: given up after %2 ms, %3 ms of the helper's processor time; the program's %4, "
+                "the helper's peak %5 MiB; target 2000 ms of processor time, 500 MiB")
+            .arg(drawing.name)
+            .arg(shown.arrived, 0, 'f', 0)
+            .arg(helpers.LongestMilliseconds())
+            .arg(PeakText(shown.peak, shown.before))
+            .arg(helpers.LargestMegabytes(), 0, 'f', 0)
+            .toStdString());
+}
+KANVIX_ROWS_BENCHMARK(GiveUpOnACostlyPicture, CostlyToRender().size());
 
 // The check that Load..., a drop and a paste make before they take a camera photo of 48 megapixels.
 void CheckOfAPhoto(benchmark::State& state)
@@ -147,44 +279,25 @@ void PageOfLyingPictures(benchmark::State& state)
         qFatal("cannot write");
     const qint64 bytes = QFileInfo(path).size();
     QImage view(1920, 1080, QImage::Format_RGB32);
-    double painted = 0, arrived = 0, peak = 0, before = 0;
+    Shown shown{};
+    HelperWatch helpers;
     for ([[maybe_unused]] auto iteration : state) {
-        ResetPeakMemory();
-        before = PeakMegabytes();
-        QElapsedTimer timer;
-        timer.start();
         MainDoc doc;
-        if (!OpenPackage(doc, path, false).read)
-            qFatal("cannot open");
-        {
-            QPainter painter(&view);
-            RenderPage(painter, doc.CurrentPage());
-        }
-        painted = double(timer.nsecsElapsed()) / 1e6;
-        while (PictureStore::Instance().IsBusy())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        {
-            QPainter painter(&view);
-            RenderPage(painter, doc.CurrentPage());
-        }
-        arrived = double(timer.nsecsElapsed()) / 1e6;
-        peak = PeakMegabytes();
-        state.SetIterationTime(arrived / 1e3);
+        shown = OpenAndShow(doc, path, view, helpers);
+        state.SetIterationTime(shown.arrived / 1e3);
     }
     state.SetLabel(
-        QString("%1 (%2 bytes): painted by %3 ms, all pictures by %4 ms; %5; target 5000 ms, 500 MiB")
+        QString("%1 (%2 bytes): painted by %3 ms, all pictures by %4 ms; %5, the helpers' peaks %6 MiB "
+                "together; target 5000 ms, 500 MiB")
             .arg(page.name)
             .arg(bytes)
-            .arg(painted, 0, 'f', 0)
-            .arg(arrived, 0, 'f', 0)
-            .arg(PeakText(peak, before))
+            .arg(shown.painted, 0, 'f', 0)
+            .arg(shown.arrived, 0, 'f', 0)
+            .arg(PeakText(shown.peak, shown.before))
+            .arg(helpers.TotalMegabytes(), 0, 'f', 0)
             .toStdString());
 }
-BENCHMARK(PageOfLyingPictures)
-    ->DenseRange(0, LyingPages().size() - 1)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+KANVIX_ROWS_BENCHMARK(PageOfLyingPictures, LyingPages().size());
 
 } // namespace
 } // namespace kanvix::bench

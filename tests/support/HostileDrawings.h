@@ -20,6 +20,13 @@ inline QByteArray RepeatedDrawing(const QByteArray& head, const QByteArray& unit
     return Gzipped(Repeated({}, kSvgStart + head, unit, count, tail + "</svg>"));
 }
 
+/// 99,990 half-transparent rectangles, each covering the drawing: within every count of the drawing's
+/// cleaner, and far past a helper's budget when rendered at 600 x 600.
+inline QByteArray CoveringRectangles()
+{
+    return RepeatedDrawing({}, "<rect width='10' height='10' fill='red' fill-opacity='0.5'/>", 99'990, {});
+}
+
 inline QList<NamedDrawing> CostlyDrawings()
 {
     return {

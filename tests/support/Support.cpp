@@ -4,6 +4,7 @@
 #include "base/Globals.h"
 #include "base/PictureHelper.h"
 #include "base/PictureStore.h"
+#include "support/Processes.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -213,17 +214,8 @@ void LoadedPicturesArrive()
 int KillPictureHelpers()
 {
     int killed = 0;
-    const QString parent = QString::number(QCoreApplication::applicationPid());
-    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat("/proc/" + pid + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // The name in parentheses, then the state and the parent's id.
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (line.contains("(kanvix-picture)") && fields.value(1) == parent.toUtf8())
-            killed += ::kill(pid.toInt(), SIGKILL) == 0;
-    }
+    for (const qint64 pid : PictureHelpersOf(QCoreApplication::applicationPid()))
+        killed += ::kill(pid_t(pid), SIGKILL) == 0;
     return killed;
 }
 
