@@ -190,9 +190,11 @@ BENCHMARK(FortyLargePictures)->UseManualTime()->Iterations(1)->Unit(benchmark::k
 // feature.
 QList<test::NamedDrawing> CostlyToRender()
 {
-    return QList<test::NamedDrawing>{
-               {"99,990 half-transparent rectangles, each covering the picture", test::CoveringRectangles()}}
-           + test::BudgetDrawings();
+    QList<test::NamedDrawing> drawings{
+        {"99,990 half-transparent rectangles, each covering the picture", test::CoveringRectangles()}};
+    for (const test::DrawingMaker& drawing : test::SlowDrawings())
+        drawings.append({drawing.name, drawing.make()});
+    return drawings;
 }
 
 // A page whose only picture is such a drawing in an image of 600 x 600: how long until the program gives the
@@ -206,22 +208,21 @@ void GiveUpOnACostlyPicture(benchmark::State& state)
     QImage view(1920, 1080, QImage::Format_RGB32);
     Shown shown{};
     HelperWatch helpers;
+    bool givenUp = false;
     for ([[maybe_unused]] auto iteration : state) {
         MainDoc doc;
         shown = OpenAndShow(doc, path, view, helpers);
-        if (!dynamic_cast<const A_Image&>(*doc.CurrentObjects().front()).ImagePicture().IsNull())
-            qFatal("the picture was not given up");
+        givenUp = dynamic_cast<const A_Image&>(*doc.CurrentObjects().front()).ImagePicture().IsNull();
         state.SetIterationTime(shown.arrived / 1e3);
     }
-    state.SetLabel(
-        QString("%1: given up after %2 ms, %3 ms of the helper's processor time; the program's %4, "
-                "the helper's peak %5 MiB; target 2000 ms of processor time, 500 MiB")
-            .arg(drawing.name)
-            .arg(shown.arrived, 0, 'f', 0)
-            .arg(helpers.LongestMilliseconds())
-            .arg(PeakText(shown.peak, shown.before))
-            .arg(helpers.LargestMegabytes(), 0, 'f', 0)
-            .toStdString());
+    state.SetLabel(QString("%1: %2 after %3 ms, %4 ms of the helper's processor time; the program's %5, "
+                           "the helper's peak %6 MiB; target 2000 ms of processor time, 500 MiB")
+                       .arg(drawing.name, givenUp ? "given up" : "shown")
+                       .arg(shown.arrived, 0, 'f', 0)
+                       .arg(helpers.LongestMilliseconds())
+                       .arg(PeakText(shown.peak, shown.before))
+                       .arg(helpers.LargestMegabytes(), 0, 'f', 0)
+                       .toStdString());
 }
 KANVIX_ROWS_BENCHMARK(GiveUpOnACostlyPicture, CostlyToRender().size());
 

@@ -27,9 +27,7 @@ PictureRequest RequestOf(const QString& path, const QSize& pixels, bool gray = f
 // Far more work at this size than a helper's budget allows.
 QString CostlyDrawing()
 {
-    return MakeFile(
-        "costly.svg",
-        RepeatedDrawing({}, "<rect width='10' height='10' fill='red' fill-opacity='0.5'/>", 99'990, {}));
+    return MakeFile("costly.svg", CoveringRectangles());
 }
 
 } // namespace

@@ -22,9 +22,9 @@ void PrintTo(const QRectF& rect, std::ostream* out);
 
 namespace kanvix::test {
 
-/// How long a test lets what should take a moment run before it counts it as a hang: loose enough for a machine
-/// busy with several builds and test runs (what takes a second alone took over five there), and four times that
-/// under the sanitizers, which slow the program about as much.
+/// How long a test lets what should take a moment run before it counts it as a hang: loose enough for a
+/// machine busy with several builds and test runs (what takes a second alone took over five there), and four
+/// times that under the sanitizers, which slow the program about as much.
 #ifdef KANVIX_SANITIZE
 inline constexpr qint64 kHangMs = 60'000;
 #else
