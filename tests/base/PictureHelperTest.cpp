@@ -24,6 +24,12 @@ PictureRequest RequestOf(const QString& path, const QSize& pixels, bool gray = f
     return request;
 }
 
+// Well within the time that a helper's budget gives it, which it may spend on several threads at once.
+qint64 AtOnce()
+{
+    return PictureHelpers::BudgetMilliseconds() / 4;
+}
+
 // Far more work at this size than a helper's budget allows.
 QString CostlyDrawing()
 {
@@ -97,18 +103,18 @@ TEST(PictureHelpers, AHelperKilledOrStoppedInTheMiddleCostsThatPictureAlone)
     for (const bool kill : {true, false}) {
         SCOPED_TRACE(kill ? "killed" : "stopped");
         std::stop_source stop;
-        QElapsedTimer timer;
-        timer.start();
         auto answer = std::async(std::launch::async, [&] {
             return PictureHelpers::Instance().Run(RequestOf(costly, {600, 600}), stop.get_token());
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        QElapsedTimer timer;
+        timer.start();
         if (kill)
             EXPECT_GE(KillPictureHelpers(), 1);
         else
             stop.request_stop();
         EXPECT_TRUE(answer.get().image.isNull());
-        EXPECT_LT(timer.elapsed(), PictureHelpers::BudgetMilliseconds());
+        EXPECT_LT(timer.elapsed(), AtOnce());
         EXPECT_FALSE(PictureHelpers::Instance().Run(RequestOf(small, {8, 8})).image.isNull());
     }
 }
@@ -127,7 +133,7 @@ TEST(PictureHelpers, OnceStoppedForQuittingTheyDecodeNothing)
     PictureHelpers::Instance().StopAll();
     EXPECT_TRUE(answer.get().image.isNull());
     EXPECT_TRUE(PictureHelpers::Instance().Run(RequestOf(small, {8, 8})).image.isNull());
-    EXPECT_LT(timer.elapsed(), PictureHelpers::BudgetMilliseconds());
+    EXPECT_LT(timer.elapsed(), AtOnce());
     PictureHelpers::Instance().SetProgram(program);
     EXPECT_FALSE(PictureHelpers::Instance().Run(RequestOf(small, {8, 8})).image.isNull());
 }
@@ -135,6 +141,11 @@ TEST(PictureHelpers, OnceStoppedForQuittingTheyDecodeNothing)
 TEST(Picture, OneWhoseRenderGoesPastTheBudgetTurnsNullAndOneLetGoStopsItsRender)
 {
     const QString costly = CostlyDrawing();
+    // The same drawing of fewer rectangles shows: it is the work that the budget stops.
+    const QString cheap =
+        MakeFile("cheap.svg",
+                 RepeatedDrawing({}, "<rect width='10' height='10' fill='red' fill-opacity='0.5'/>", 10, {}));
+    EXPECT_FALSE(Picture(cheap).Render({600, 600}).isNull());
     QImage device(600, 600, QImage::Format_RGB32);
     QPainter painter(&device);
     QElapsedTimer timer;
@@ -148,12 +159,12 @@ TEST(Picture, OneWhoseRenderGoesPastTheBudgetTurnsNullAndOneLetGoStopsItsRender)
             if (kept) {
                 ASSERT_TRUE(PicturesArrive());
                 EXPECT_TRUE(picture->IsNull());
-                EXPECT_GE(timer.elapsed(), PictureHelpers::BudgetMilliseconds() / 2);
             }
+            timer.start();
         }
         ASSERT_TRUE(PicturesArrive());
         if (!kept) {
-            EXPECT_LT(timer.elapsed(), PictureHelpers::BudgetMilliseconds());
+            EXPECT_LT(timer.elapsed(), AtOnce());
         }
     }
 }
