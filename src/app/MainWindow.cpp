@@ -167,6 +167,7 @@ void MainWindow::ConnectProperty()
     connect(&m_properties, &PropertySlots::signal_PropertyDocked, content,
             [this, content](bool docked) { content->SetPropertyDocked(*m_property, docked); });
     connect(&content->Palette(), &ItemWidget::signal_Pressed, m_property, &QWidget::hide);
+    m_property->SetCanvas(&m_scrollArea->View());
     connect(&m_app, &AppCommands::signal_UpdateLang, m_property, &Property::slot_UpdateLang);
     connect(&m_app, &AppCommands::signal_UpdateStyle, m_property, qOverload<>(&QWidget::update));
 }

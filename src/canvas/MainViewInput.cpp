@@ -14,6 +14,7 @@
 #include "widgets/DragFormats.h"
 #include "widgets/Prompts.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
 
@@ -149,11 +150,12 @@ void MainView::BeginEdit(const ObjectPtr& object, bool singleLine)
 
 void MainView::EndEdit(bool cancel)
 {
-    if (m_editor && m_editor->IsMenuOpen())
+    if (!m_editor || m_editor->IsMenuOpen())
         return;
-    setFocus();
-    if (!m_editor)
-        return;
+    // The keys come back to the canvas, unless the user has given them to another control.
+    const QWidget* keys = QApplication::focusWidget();
+    if (!keys || keys == m_editor || m_editor->isAncestorOf(keys))
+        setFocus();
     CaptionEditor* editor = std::exchange(m_editor, nullptr);
     const ObjectPtr object = std::exchange(m_edited, nullptr);
     editor->hide();
@@ -208,6 +210,7 @@ void MainView::dragEnterEvent(QDragEnterEvent* event)
 
 void MainView::dropEvent(QDropEvent* event)
 {
+    setFocus(); // The keys act on what is dropped, or on its caption.
     const QMimeData& data = *event->mimeData();
     bool accepted = true;
     if (data.hasFormat(kCustomizeMimeType))
