@@ -1,6 +1,7 @@
 #include "canvas/CaptionEditor.h"
 
 #include "base/Globals.h"
+#include "widgets/ShortcutKeys.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -11,42 +12,6 @@
 #include <QShortcut>
 
 namespace kanvix {
-namespace {
-
-// The keys of the Edit menu's Undo and Redo. In the editor they undo and redo its typing, and the other keys
-// that Qt gives the two on some systems do nothing, as they do in the window.
-constexpr QKeyCombination kUndoKeys[] = {Qt::CTRL | Qt::Key_Z};
-constexpr QKeyCombination kRedoKeys[] = {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
-
-enum class History { None, Undo, Redo, Other };
-
-QKeyCombination Pressed(const QKeyEvent& key)
-{
-    return QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
-}
-
-History HistoryOf(const QKeyEvent& key)
-{
-    if (std::ranges::find(kUndoKeys, Pressed(key)) != std::end(kUndoKeys))
-        return History::Undo;
-    if (std::ranges::find(kRedoKeys, Pressed(key)) != std::end(kRedoKeys))
-        return History::Redo;
-    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ? History::Other
-                                                                              : History::None;
-}
-
-// Whether the key starts one of the shortcuts. Qt takes a key that is typed with Shift, as Ctrl++ is, for the
-// key without.
-bool Starts(const QList<QKeySequence>& shortcuts, const QKeyEvent& key)
-{
-    const QKeyCombination pressed = Pressed(key);
-    const QKeyCombination unshifted(pressed.keyboardModifiers() & ~Qt::ShiftModifier, pressed.key());
-    return std::ranges::any_of(shortcuts, [&](const QKeySequence& shortcut) {
-        return !shortcut.isEmpty() && (shortcut[0] == pressed || shortcut[0] == unshifted);
-    });
-}
-
-} // namespace
 
 CaptionEditor::CaptionEditor(QWidget* parent) : QWidget(parent)
 {
@@ -134,7 +99,10 @@ bool CaptionEditor::IsWindowShortcut(const QKeyEvent& key) const
 {
     const QWidget* shell = window();
     return std::ranges::any_of(shell->findChildren<QAction*>(),
-                               [&](const QAction* action) { return Starts(action->shortcuts(), key); })
+                               [&](const QAction* action) {
+                                   return !action->property(kEndsCaptionEdit).toBool()
+                                          && Starts(action->shortcuts(), key);
+                               })
            || std::ranges::any_of(shell->findChildren<QShortcut*>(),
                                   [&](const QShortcut* shortcut) { return Starts(shortcut->keys(), key); });
 }

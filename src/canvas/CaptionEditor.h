@@ -7,12 +7,16 @@ class QMenu;
 
 namespace kanvix {
 
+/// The name of a property that is true on an action that keeps or leaves the document without changing it:
+/// its shortcut ends an open caption edit, as a click outside does, and then acts.
+inline constexpr char kEndsCaptionEdit[] = "endsCaptionEdit";
+
 /// The frame in which a caption is edited on the canvas. It stays open when it loses the focus.
 ///
-/// While it has the keyboard every key is the text's: the shortcuts of the window wait until the edit ends,
-/// and the keys of Undo and Redo undo and redo the typing. Whatever the user chooses elsewhere ends the edit
-/// first, as a click on the canvas outside it does: a press on any other widget, and any shortcut that fires,
-/// a menu's letter among them.
+/// While it has the keyboard every key is the text's: the shortcuts of the window do nothing, and the keys of
+/// Undo and Redo undo and redo the typing. Whatever the user chooses elsewhere ends the edit first, as a
+/// click on the canvas outside it does: a press on any other widget, and any shortcut that fires, a menu's
+/// letter among them, and the shortcuts of the actions marked kEndsCaptionEdit.
 class CaptionEditor : public QWidget
 {
     Q_OBJECT
