@@ -1,6 +1,9 @@
 #include "canvas/CaptionEditor.h"
 
 #include "base/Globals.h"
+#include "base/Lang.h"
+#include "base/Limits.h"
+#include "widgets/Prompts.h"
 #include "widgets/ShortcutKeys.h"
 
 #include <QApplication>
@@ -12,6 +15,28 @@
 #include <QShortcut>
 
 namespace kanvix {
+namespace {
+
+constexpr LangText kTooLong = {Lang::MessageBox,
+                               "A caption may hold at most %1 MiB as it is saved: the text is not pasted."};
+
+// What the text takes in a saved document, whose reader bounds each run of text to a token's length.
+qint64 SavedBytes(QStringView text)
+{
+    qint64 bytes = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'&')
+            bytes += 5;
+        else if (u == u'<' || u == u'>')
+            bytes += 4;
+        else
+            bytes += u < 0x80 ? 1 : u < 0x800 || c.isSurrogate() ? 2 : 3; // A pair of surrogates takes four.
+    }
+    return bytes;
+}
+
+} // namespace
 
 CaptionEditor::CaptionEditor(QWidget* parent) : QWidget(parent)
 {
@@ -36,7 +61,7 @@ void CaptionEditor::SetEdit(QWidget* edit)
 bool CaptionEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == focusProxy())
-        return FilterKey(event);
+        return FilterPaste(event) || FilterKey(event);
     if (EndsEdit(watched, event->type()))
         emit signal_Finished(false);
     return false;
@@ -45,7 +70,7 @@ bool CaptionEditor::eventFilter(QObject* watched, QEvent* event)
 bool CaptionEditor::EndsEdit(const QObject* watched, QEvent::Type type) const
 {
     // Hidden, it has ended already, and waits to be deleted.
-    if (m_menuOpen || !isVisible())
+    if (m_asking || !isVisible())
         return false;
     // Whatever a key of the window or a menu's letter runs.
     if (type == QEvent::Shortcut)
@@ -95,6 +120,22 @@ bool CaptionEditor::FilterKey(QEvent* event)
     return cancel || commit;
 }
 
+bool CaptionEditor::AdmitsPaste(const QString& pasted)
+{
+    const QString caption = Text();
+    const auto [from, to] = Selected();
+    const QStringView kept = caption;
+    if (SavedBytes(kept.first(from)) + SavedBytes(pasted) + SavedBytes(kept.sliced(to)) > kMaxXmlTokenBytes) {
+        const QScopedValueRollback asking(m_asking, true);
+        ShowMessage(this, QMessageBox::Warning, kTooLong.Translated().arg(kMaxXmlTokenBytes >> 20));
+        return false;
+    }
+    if (caption.size() - (to - from) + pasted.size() <= Room())
+        return true;
+    emit signal_Outgrown(caption, from, to, pasted);
+    return false;
+}
+
 bool CaptionEditor::IsWindowShortcut(const QKeyEvent& key) const
 {
     const QWidget* shell = window();
@@ -109,7 +150,7 @@ bool CaptionEditor::IsWindowShortcut(const QKeyEvent& key) const
 
 void CaptionEditor::contextMenuEvent(QContextMenuEvent* event)
 {
-    const QScopedValueRollback open(m_menuOpen, true);
+    const QScopedValueRollback open(m_asking, true);
     const std::unique_ptr<QMenu> menu(CreateMenu());
     menu->exec(event->globalPos());
 }

@@ -126,6 +126,9 @@ private:
     bool ShowsLeaveButton() const;
     void PaintLeaveButton(QPainter& painter) const;
 
+    /// Puts the editor over the element in edit, and gives it the keys. A paste that outgrows it goes on,
+    /// with what was typed before it, in an editor of long captions.
+    void ShowEditor(CaptionEditor* editor, bool singleLine);
     void AddAndEdit(const ObjectPtr& object);
     void DropCustomized(int index, const QPointF& pixel);
     void DropKind(int id, const QPointF& pixel);
