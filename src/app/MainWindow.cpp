@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/CoveredCanvasKeys.h"
 #include "app/MenuBar.h"
 #include "app/bars/QuickField.h"
 #include "app/bars/SideBar.h"
@@ -191,6 +192,7 @@ void MainWindow::ConnectProperty()
     connect(&m_properties, &PropertySlots::signal_PropertyDocked, content,
             [this, content](bool docked) { content->SetPropertyDocked(*m_property, docked); });
     connect(&content->Palette(), &ItemWidget::signal_Pressed, m_property, &QWidget::hide);
+    m_property->SetCanvas(&m_scrollArea->View());
     connect(&m_app, &AppCommands::signal_UpdateLang, m_property, &Property::slot_UpdateLang);
     connect(&m_app, &AppCommands::signal_UpdateStyle, m_property, qOverload<>(&QWidget::update));
 }
@@ -198,6 +200,12 @@ void MainWindow::ConnectProperty()
 void MainWindow::CreateShortcuts()
 {
     MainView* view = &m_scrollArea->View();
+    const CanvasActions page = ContextActions(*m_menuBar);
+    new CoveredCanvasKeys(
+        {m_menuBar->act_Undo, m_menuBar->act_Redo, page.cut, page.copy, page.paste, page.pasteInPlace,
+         page.remove, page.duplicate, page.selectAll, page.deselect, page.invertSelection, page.group,
+         page.ungroup, page.lock, page.unlockAll, page.front, page.back, page.forward, page.backward},
+        [] { return ReplacesCanvas(g_SideMode); }, this);
     new QShortcut(Qt::Key_Plus, this, m_quickAdd, &QuickAdd::slot_FocusQuickAdd);
     (new QShortcut(Qt::Key_Space, this, view, &MainView::slot_EnableDragTool))->setAutoRepeat(false);
 

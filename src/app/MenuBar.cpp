@@ -4,6 +4,7 @@
 #include "base/Identity.h"
 #include "base/Picture.h"
 #include "base/Theme.h"
+#include "canvas/CaptionEditor.h"
 
 namespace kanvix {
 namespace {
@@ -34,6 +35,9 @@ MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent)
             menu->addSeparator();
         }
     }
+    // They keep the document or leave it, and change nothing under an open caption edit.
+    for (QAction* action : {act_Save, act_SaveAs, act_Exit})
+        action->setProperty(kEndsCaptionEdit, true);
     for (QAction*& action : act_RecentFile) {
         action = menu_RecentFiles->addAction(QString());
         action->setVisible(false);

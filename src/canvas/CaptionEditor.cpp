@@ -1,6 +1,10 @@
 #include "canvas/CaptionEditor.h"
 
 #include "base/Globals.h"
+#include "base/Lang.h"
+#include "base/Limits.h"
+#include "widgets/Prompts.h"
+#include "widgets/ShortcutKeys.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -13,37 +17,23 @@
 namespace kanvix {
 namespace {
 
-// The keys of the Edit menu's Undo and Redo. In the editor they undo and redo its typing, and the other keys
-// that Qt gives the two on some systems do nothing, as they do in the window.
-constexpr QKeyCombination kUndoKeys[] = {Qt::CTRL | Qt::Key_Z};
-constexpr QKeyCombination kRedoKeys[] = {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
+constexpr LangText kTooLong = {Lang::MessageBox,
+                               "A caption may hold at most %1 MiB as it is saved: the text is not pasted."};
 
-enum class History { None, Undo, Redo, Other };
-
-QKeyCombination Pressed(const QKeyEvent& key)
+// What the text takes in a saved document, whose reader bounds each run of text to a token's length.
+qint64 SavedBytes(QStringView text)
 {
-    return QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
-}
-
-History HistoryOf(const QKeyEvent& key)
-{
-    if (std::ranges::find(kUndoKeys, Pressed(key)) != std::end(kUndoKeys))
-        return History::Undo;
-    if (std::ranges::find(kRedoKeys, Pressed(key)) != std::end(kRedoKeys))
-        return History::Redo;
-    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo) ? History::Other
-                                                                              : History::None;
-}
-
-// Whether the key starts one of the shortcuts. Qt takes a key that is typed with Shift, as Ctrl++ is, for the
-// key without.
-bool Starts(const QList<QKeySequence>& shortcuts, const QKeyEvent& key)
-{
-    const QKeyCombination pressed = Pressed(key);
-    const QKeyCombination unshifted(pressed.keyboardModifiers() & ~Qt::ShiftModifier, pressed.key());
-    return std::ranges::any_of(shortcuts, [&](const QKeySequence& shortcut) {
-        return !shortcut.isEmpty() && (shortcut[0] == pressed || shortcut[0] == unshifted);
-    });
+    qint64 bytes = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'&')
+            bytes += 5;
+        else if (u == u'<' || u == u'>')
+            bytes += 4;
+        else
+            bytes += u < 0x80 ? 1 : u < 0x800 || c.isSurrogate() ? 2 : 3; // A pair of surrogates takes four.
+    }
+    return bytes;
 }
 
 } // namespace
@@ -71,7 +61,7 @@ void CaptionEditor::SetEdit(QWidget* edit)
 bool CaptionEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == focusProxy())
-        return FilterKey(event);
+        return FilterPaste(event) || FilterKey(event);
     if (EndsEdit(watched, event->type()))
         emit signal_Finished(false);
     return false;
@@ -80,7 +70,7 @@ bool CaptionEditor::eventFilter(QObject* watched, QEvent* event)
 bool CaptionEditor::EndsEdit(const QObject* watched, QEvent::Type type) const
 {
     // Hidden, it has ended already, and waits to be deleted.
-    if (m_menuOpen || !isVisible())
+    if (m_asking || !isVisible())
         return false;
     // Whatever a key of the window or a menu's letter runs.
     if (type == QEvent::Shortcut)
@@ -130,18 +120,37 @@ bool CaptionEditor::FilterKey(QEvent* event)
     return cancel || commit;
 }
 
+bool CaptionEditor::AdmitsPaste(const QString& pasted)
+{
+    const QString caption = Text();
+    const auto [from, to] = Selected();
+    const QStringView kept = caption;
+    if (SavedBytes(kept.first(from)) + SavedBytes(pasted) + SavedBytes(kept.sliced(to)) > kMaxXmlTokenBytes) {
+        const QScopedValueRollback asking(m_asking, true);
+        ShowMessage(this, QMessageBox::Warning, kTooLong.Translated().arg(kMaxXmlTokenBytes >> 20));
+        return false;
+    }
+    if (caption.size() - (to - from) + pasted.size() <= Room())
+        return true;
+    emit signal_Outgrown(caption, from, to, pasted);
+    return false;
+}
+
 bool CaptionEditor::IsWindowShortcut(const QKeyEvent& key) const
 {
     const QWidget* shell = window();
     return std::ranges::any_of(shell->findChildren<QAction*>(),
-                               [&](const QAction* action) { return Starts(action->shortcuts(), key); })
+                               [&](const QAction* action) {
+                                   return !action->property(kEndsCaptionEdit).toBool()
+                                          && Starts(action->shortcuts(), key);
+                               })
            || std::ranges::any_of(shell->findChildren<QShortcut*>(),
                                   [&](const QShortcut* shortcut) { return Starts(shortcut->keys(), key); });
 }
 
 void CaptionEditor::contextMenuEvent(QContextMenuEvent* event)
 {
-    const QScopedValueRollback open(m_menuOpen, true);
+    const QScopedValueRollback open(m_asking, true);
     const std::unique_ptr<QMenu> menu(CreateMenu());
     menu->exec(event->globalPos());
 }

@@ -283,6 +283,36 @@ void CaptionTextEdit<Edit>::StepHistory(void (Edit::*step)())
 }
 
 template <class Edit>
+qsizetype CaptionTextEdit<Edit>::CaptionPosition(int position) const
+{
+    qsizetype joins = 0;
+    for (QTextBlock block = this->document()->firstBlock(); block.isValid() && block.position() <= position;
+         block = block.next())
+        joins += IsJoined(block);
+    return position - joins;
+}
+
+template <class Edit>
+void CaptionTextEdit<Edit>::Replace(qsizetype from, qsizetype to, QStringView text)
+{
+    // A join takes a position of the document and none of the caption.
+    const auto documentPosition = [this](qsizetype at) {
+        int joins = 0;
+        for (QTextBlock block = this->document()->firstBlock(); block.isValid(); block = block.next()) {
+            joins += IsJoined(block);
+            if (at + joins <= EndOf(block))
+                return int(at + joins);
+        }
+        return this->document()->characterCount() - 1;
+    };
+    MendJoins();
+    QTextCursor cursor(this->document());
+    cursor.setPosition(documentPosition(from));
+    cursor.setPosition(documentPosition(to), QTextCursor::KeepAnchor);
+    ReplaceSelection(cursor, [&] { InsertInPieces(cursor, text); });
+}
+
+template <class Edit>
 QMimeData* CaptionTextEdit<Edit>::createMimeDataFromSelection() const
 {
     const QTextCursor cursor = this->textCursor();
@@ -298,9 +328,12 @@ void CaptionTextEdit<Edit>::insertFromMimeData(const QMimeData* source)
     // clipboard without an owner offers.
     if (!source->hasText())
         return;
+    const QString text = source->text();
     MendJoins(); // A drop has taken the text away from where it was dragged.
+    if (admits && !admits(text))
+        return;
     QTextCursor cursor = this->textCursor();
-    ReplaceSelection(cursor, [&] { InsertInPieces(cursor, source->text()); });
+    ReplaceSelection(cursor, [&] { InsertInPieces(cursor, text); });
 }
 
 template <class Edit>

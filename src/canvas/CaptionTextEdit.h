@@ -26,6 +26,13 @@ public:
     /// Steps back or on through the edits, each whole with the marks of its joins.
     void Undo();
     void Redo();
+    /// Where a position of the document stands in the caption.
+    qsizetype CaptionPosition(int position) const;
+    /// Replaces the characters of the caption from .. to by the text, as one step of undo.
+    void Replace(qsizetype from, qsizetype to, QStringView text);
+
+    /// Asked with the text of each paste and drop, which goes in only if it answers true.
+    std::function<bool(const QString&)> admits;
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;

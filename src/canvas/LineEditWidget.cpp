@@ -1,6 +1,11 @@
 #include "canvas/LineEditWidget.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 
 #include <limits>
 
@@ -39,9 +44,41 @@ void LineEditWidget::Redo()
     m_edit->redo();
 }
 
+std::pair<qsizetype, qsizetype> LineEditWidget::Selected() const
+{
+    if (!m_edit->hasSelectedText())
+        return {m_edit->cursorPosition(), m_edit->cursorPosition()};
+    return {m_edit->selectionStart(), m_edit->selectionEnd()};
+}
+
+bool LineEditWidget::FilterPaste(QEvent* event)
+{
+    // The line edit pastes by the keys, a middle click on X11 and a drop.
+    QString pasted;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+        pasted = QGuiApplication::clipboard()->text();
+    else if (event->type() == QEvent::MouseButtonRelease
+             && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
+             && QGuiApplication::clipboard()->supportsSelection())
+        pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
+    else if (event->type() == QEvent::Drop)
+        pasted = static_cast<QDropEvent*>(event)->mimeData()->text();
+    else
+        return false;
+    return !AdmitsPaste(pasted);
+}
+
 QMenu* LineEditWidget::CreateMenu()
 {
-    return m_edit->createStandardContextMenu();
+    QMenu* menu = m_edit->createStandardContextMenu();
+    if (auto* paste = menu->findChild<QAction*>("edit-paste")) {
+        paste->disconnect();
+        connect(paste, &QAction::triggered, this, [this] {
+            if (AdmitsPaste(QGuiApplication::clipboard()->text()))
+                m_edit->paste();
+        });
+    }
+    return menu;
 }
 
 } // namespace kanvix

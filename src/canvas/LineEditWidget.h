@@ -10,6 +10,9 @@ namespace kanvix {
 class LineEditWidget final : public CaptionEditor
 {
 public:
+    /// It lays out its whole text on every key: past this it takes a noticeable time.
+    static constexpr qsizetype kRoom = 100'000;
+
     LineEditWidget(const QFont& font, const QString& text, QWidget* parent);
 
     QString Text() const override;
@@ -20,6 +23,9 @@ private:
     QMenu* CreateMenu() override;
     void Undo() override;
     void Redo() override;
+    qsizetype Room() const override { return kRoom; }
+    std::pair<qsizetype, qsizetype> Selected() const override;
+    bool FilterPaste(QEvent* event) override;
 
     QLineEdit* const m_edit;
 };

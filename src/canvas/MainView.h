@@ -128,6 +128,9 @@ private:
     bool ShowsLeaveButton() const;
     void PaintLeaveButton(QPainter& painter) const;
 
+    /// Puts the editor over the element in edit, and gives it the keys. A paste that outgrows it goes on,
+    /// with what was typed before it, in an editor of long captions.
+    void ShowEditor(CaptionEditor* editor, bool singleLine);
     void AddAndEdit(const ObjectPtr& object);
     /// AddImageFile() of a file that has been checked, without a message.
     Status AddPicture(const QString& file, std::optional<QPointF> pixel);

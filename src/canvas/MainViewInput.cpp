@@ -16,6 +16,7 @@
 #include "widgets/DragFormats.h"
 #include "widgets/Prompts.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
 
@@ -135,37 +136,52 @@ void MainView::BeginEdit(const ObjectPtr& object, bool singleLine)
 {
     if (IsEditing())
         return;
-    const QRectF rect = Bounded(object->Rect());
-    const QSizeF size = rect.size() * m_zoom;
     m_edited = object;
     m_editedZoom = m_zoom;
-    // The line editor lays out its whole text on every key; past this it takes a noticeable time.
-    constexpr qsizetype kLongestLineEdit = 100'000;
-    if (singleLine && object->caption.size() <= kLongestLineEdit)
-        m_editor = new LineEditWidget(DefaultCaptionFont(), object->caption, this);
+    const QString& caption = object->caption;
+    if (singleLine && caption.size() <= LineEditWidget::kRoom)
+        ShowEditor(new LineEditWidget(DefaultCaptionFont(), caption, this), singleLine);
     else
-        m_editor = new TextEditWidget(DefaultCaptionFont(), object->caption, this, singleLine);
-    connect(m_editor, &CaptionEditor::signal_Finished, this, &MainView::EndEdit);
+        ShowEditor(new TextEditWidget(DefaultCaptionFont(), caption, this, singleLine), singleLine);
+}
+
+void MainView::ShowEditor(CaptionEditor* editor, bool singleLine)
+{
+    m_editor = editor;
+    connect(editor, &CaptionEditor::signal_Finished, this, &MainView::EndEdit);
+    connect(editor, &CaptionEditor::signal_Outgrown, this,
+            [this, singleLine](const QString& caption, qsizetype from, qsizetype to, const QString& pasted) {
+                // The present editor is deleted later, since the paste runs in one of its handlers.
+                CaptionEditor* outgrown = std::exchange(m_editor, nullptr);
+                outgrown->hide();
+                outgrown->deleteLater();
+                auto* editor = new TextEditWidget(DefaultCaptionFont(), caption, this, singleLine, true);
+                ShowEditor(editor, singleLine);
+                editor->Replace(from, to, pasted);
+            });
+    const QRectF rect = Bounded(m_edited->Rect());
+    const QSizeF size = rect.size() * m_zoom;
     const QPoint corner = (rect.topLeft() * m_zoom).toPoint();
-    m_editor->move(corner);
-    m_editor->show();
+    editor->move(corner);
+    editor->show();
     const QSize minimum = singleLine ? QSize(2 * int(size.width()), 0) : size.toSize();
     // Only what lies in the viewport can be seen: a wide editor ends at its edge, its rows and scroll bar in
     // view.
-    const QRect wanted(corner, m_editor->size().expandedTo(minimum));
+    const QRect wanted(corner, editor->size().expandedTo(minimum));
     const QRect shown = wanted.intersects(VisiblePixels()) ? wanted & VisiblePixels() : wanted;
-    m_editor->setMinimumSize(minimum.boundedTo(shown.size()));
-    m_editor->setGeometry(shown);
-    m_editor->setFocus();
+    editor->setMinimumSize(minimum.boundedTo(shown.size()));
+    editor->setGeometry(shown);
+    editor->setFocus();
 }
 
 void MainView::EndEdit(bool cancel)
 {
-    if (m_editor && m_editor->IsMenuOpen())
+    if (!m_editor || m_editor->IsAsking())
         return;
-    setFocus();
-    if (!m_editor)
-        return;
+    // The keys come back to the canvas, unless the user has given them to another control.
+    const QWidget* keys = QApplication::focusWidget();
+    if (!keys || keys == m_editor || m_editor->isAncestorOf(keys))
+        setFocus();
     CaptionEditor* editor = std::exchange(m_editor, nullptr);
     const ObjectPtr object = std::exchange(m_edited, nullptr);
     editor->hide();
@@ -225,6 +241,7 @@ void MainView::dragEnterEvent(QDragEnterEvent* event)
 
 void MainView::dropEvent(QDropEvent* event)
 {
+    setFocus(); // The keys act on what is dropped, or on its caption.
     const QMimeData& data = *event->mimeData();
     bool accepted = true;
     if (data.hasFormat(kCustomizeMimeType))

@@ -20,11 +20,12 @@ Edit* Prepared(Edit* edit, const QFont& font, const QString& text)
 
 } // namespace
 
-TextEditWidget::TextEditWidget(const QFont& font, const QString& text, QWidget* parent, bool singleLine)
+TextEditWidget::TextEditWidget(const QFont& font, const QString& text, QWidget* parent, bool singleLine,
+                               bool longCaption)
     : CaptionEditor(parent), m_singleLine(singleLine)
 {
     // A long caption goes to the plain editor, which lays out only the lines that show.
-    if (text.size() > kLongText) {
+    if (longCaption || text.size() > kLongText) {
         m_plain = new CaptionTextEdit<QPlainTextEdit>(this);
         SetEdit(Prepared(m_plain, font, text));
     } else {
@@ -32,6 +33,28 @@ TextEditWidget::TextEditWidget(const QFont& font, const QString& text, QWidget* 
         m_rich->setAcceptRichText(false);
         SetEdit(Prepared(m_rich, font, text));
     }
+    Visit(
+        [this](auto* edit) { edit->admits = [this](const QString& pasted) { return AdmitsPaste(pasted); }; });
+}
+
+void TextEditWidget::Replace(qsizetype from, qsizetype to, const QString& text)
+{
+    Visit([&](auto* edit) { edit->Replace(from, to, text); });
+}
+
+qsizetype TextEditWidget::Room() const
+{
+    // The rich editor lays out its whole text; the plain one only what shows.
+    return m_rich ? kLongText : std::numeric_limits<qsizetype>::max();
+}
+
+std::pair<qsizetype, qsizetype> TextEditWidget::Selected() const
+{
+    return Visit([](auto* edit) {
+        const QTextCursor cursor = edit->textCursor();
+        return std::pair(edit->CaptionPosition(cursor.selectionStart()),
+                         edit->CaptionPosition(cursor.selectionEnd()));
+    });
 }
 
 QString TextEditWidget::Text() const

@@ -13,11 +13,15 @@ namespace kanvix {
 class TextEditWidget final : public CaptionEditor
 {
 public:
-    TextEditWidget(const QFont& font, const QString& text, QWidget* parent, bool singleLine = false);
+    /// A long caption, or one that is to be long, goes to the editor of long captions.
+    TextEditWidget(const QFont& font, const QString& text, QWidget* parent, bool singleLine = false,
+                   bool longCaption = false);
 
     QString Text() const override;
     QString Caption() const override { return Text().replace('\t', ' '); }
     void FocusAndSelectAll() override;
+    /// Replaces the characters of the caption from .. to by the text, as one step of undo.
+    void Replace(qsizetype from, qsizetype to, const QString& text);
 
 private:
     bool Commits(Qt::KeyboardModifiers withReturn) const override
@@ -27,6 +31,8 @@ private:
     QMenu* CreateMenu() override;
     void Undo() override;
     void Redo() override;
+    qsizetype Room() const override;
+    std::pair<qsizetype, qsizetype> Selected() const override;
     void slot_Insertlorem();
 
     template <class Call>

@@ -36,14 +36,33 @@ void KeepTitleVisible(QMessageBox& box)
                   grid->columnCount());
 }
 
+// A label wraps only between words, and clips a longer word, as a long file name is: it may break such a word
+// at any of these invisible marks.
+QString Breakable(const QString& text)
+{
+    constexpr qsizetype kLongestWord = 40;
+    constexpr QChar kBreak(0x200b);
+    QString broken;
+    qsizetype word = 0;
+    for (const QChar c : text) {
+        word = c.isSpace() ? 0 : word + 1;
+        if (word > kLongestWord && !c.isLowSurrogate()) {
+            broken += kBreak;
+            word = 1;
+        }
+        broken += c;
+    }
+    return broken;
+}
+
 } // namespace
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                         const QString& informativeText, QMessageBox::StandardButtons buttons,
                                         const QString& title)
 {
-    QMessageBox box(icon, title.isEmpty() ? AppTitle() : title, text, buttons, parent);
-    box.setInformativeText(informativeText);
+    QMessageBox box(icon, title.isEmpty() ? AppTitle() : title, Breakable(text), buttons, parent);
+    box.setInformativeText(Breakable(informativeText));
     // setTextFormat() does not reach the informative text.
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);

@@ -54,12 +54,15 @@ protected:
                 QString("active %1").arg(QApplication::activeWindow() == &*window)};
     }
 
-    /// The key of every shortcut that the window's actions and shortcuts hold.
+    /// The key of every shortcut that the window's actions and shortcuts hold, but for those of the actions
+    /// that keep or leave the document, which end the edit and act.
     QList<QKeySequence> WindowKeys() const
     {
         QList<QKeySequence> keys;
-        for (const QAction* action : window->findChildren<QAction*>())
-            keys += action->shortcuts();
+        for (const QAction* action : window->findChildren<QAction*>()) {
+            if (!action->property(kEndsCaptionEdit).toBool())
+                keys += action->shortcuts();
+        }
         for (const QShortcut* shortcut : window->findChildren<QShortcut*>())
             keys += shortcut->keys();
         std::ranges::sort(keys);

@@ -8,6 +8,7 @@
 #include "support/Modal.h"
 #include "widgets/DragFormats.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 
@@ -266,6 +267,83 @@ TEST_F(View, EditsALongCaptionWhole)
         EXPECT_TRUE(object->caption == 'x' + row.caption.sliced(1)) << row.caption.first(20).toStdString();
         Objects().clear();
     }
+}
+
+// A paste that makes a caption longer than its editor shows well goes on in the editor of long captions, with
+// the typing before it kept and the paste one step of its history.
+TEST_F(View, APasteThatOutgrowsTheEditorGoesOnInTheEditorOfLongCaptions)
+{
+    const QString lines = QString("a line of pasted text\n").repeated(300);
+    const struct
+    {
+        KindId kind;
+        QString pasted;
+        /// Keys before the paste, after "ab" is typed over the whole caption.
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        /// The caption after the paste.
+        QString pasting;
+        Qt::KeyboardModifiers commit;
+    } cases[] = {
+        {KindId::Button, QString("word ").repeated(20'001), {}, "ab%1", {}},
+        // Over a selection, in the middle of the typing.
+        {KindId::Button, QString("y").repeated(100'000), {{Qt::Key_Left, Qt::ShiftModifier}}, "a%1", {}},
+        {KindId::Paragraph, lines, {{Qt::Key_Left, {}}}, "a%1b", Qt::ControlModifier},
+        {KindId::TextArea, QString("z").repeated(30'000), {{Qt::Key_Home, {}}}, "%1ab", Qt::ControlModifier},
+    };
+    for (const auto& row : cases) {
+        const ObjectPtr object = Add({100, 100, 200, 100}, row.kind);
+        DoubleClick({120, 120});
+        ASSERT_TRUE(view.IsEditing());
+        view.Editor()->FocusAndSelectAll();
+        Type("ab");
+        for (const auto& [key, modifiers] : row.keys)
+            Type(key, modifiers);
+        QGuiApplication::clipboard()->setText(row.pasted);
+        Type(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(view.IsEditing());
+        EXPECT_NE(view.Editor()->findChild<QPlainTextEdit*>(), nullptr) << row.pasted.size();
+        const QString expected = row.pasting.arg(row.pasted);
+        EXPECT_TRUE(view.Editor()->Text() == expected) << view.Editor()->Text().first(20).toStdString();
+        // One step back is the typing alone, and one on the paste again.
+        Type(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(view.Editor()->Text(), "ab");
+        Type(Qt::Key_Y, Qt::ControlModifier);
+        Type(Qt::Key_Return, row.commit);
+        EXPECT_FALSE(view.IsEditing());
+        EXPECT_TRUE(object->caption == expected);
+        EXPECT_EQ(Steps(), 1);
+        doc.Undo();
+        EXPECT_EQ(object->caption, CreateObject(row.kind)->caption);
+        Objects().clear();
+    }
+}
+
+// A caption may hold no more than the reader of a document takes in one token: a paste past it is refused
+// with a message, whichever editor is open, and the edit goes on as it was. An ampersand is saved as five
+// bytes.
+TEST_F(View, RefusesAPastePastWhatACaptionMayHold)
+{
+    const QString pasted = QString("&").repeated(21 << 20);
+    for (const KindId kind : {KindId::Button, KindId::Paragraph}) {
+        const ObjectPtr object = Add({100, 100, 200, 100}, kind);
+        DoubleClick({120, 120});
+        view.Editor()->FocusAndSelectAll();
+        Type("ab");
+        QGuiApplication::clipboard()->setText(pasted);
+        ModalUser user;
+        user.Press(QMessageBox::Ok);
+        Type(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(user.messages.size(), 1);
+        EXPECT_TRUE(user.messages.front().contains("96 MiB")) << user.messages.front().toStdString();
+        ASSERT_TRUE(view.IsEditing());
+        EXPECT_EQ(view.Editor()->findChild<QPlainTextEdit*>(), nullptr);
+        Type("c");
+        EXPECT_EQ(view.Editor()->Text(), "abc");
+        view.EndEdit(false);
+        EXPECT_EQ(object->caption, "abc");
+        Objects().clear();
+    }
+    QGuiApplication::clipboard()->clear();
 }
 
 // A long line is edited in pieces, and a key at the end of a piece takes a letter, never the end itself.

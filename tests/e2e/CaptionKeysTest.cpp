@@ -45,4 +45,51 @@ TEST_F(CaptionKeys, RedoInAnEditorRedoesItsTypingAlone)
     EXPECT_TRUE(saved.PageAt(2)->objects.at(0)->caption == longCaption + "XYZ");
 }
 
+// Save, Save As and Exit keep the document or leave it: their keys end an open edit as a click outside does,
+// the typing committed as one step, and then act. Exit asks about saving as it always does.
+TEST_F(CaptionKeys, SaveAndExitEndTheEditAndAct)
+{
+    MainDoc doc;
+    const ObjectPtr button = CreateObject(KindId::Button, {100, 100});
+    button->caption = "Sign in";
+    doc.CurrentPage().objects.push_back(button);
+    const QString path = TempPath("save.kanvix");
+    ASSERT_TRUE(WritePackage(doc, path));
+    const auto caption = [](const QString& file) {
+        MainDoc saved;
+        EXPECT_TRUE(OpenPackage(saved, file, false).read);
+        return saved.CurrentObjects().at(0)->caption;
+    };
+    const auto saved = [&] {
+        MainDoc doc;
+        SaveAndRead(path, doc);
+        return doc.CurrentObjects().at(0)->caption;
+    };
+
+    QProcess& editor = StartEditor({path}, "save - ");
+    Keys("ctrl+a Return End");
+    Type("ZQXJ");
+    EXPECT_EQ(saved(), "Sign inZQXJ");
+    // The typing is one step of the history.
+    Keys("ctrl+z");
+    EXPECT_EQ(saved(), "Sign in");
+
+    Keys("ctrl+y Return End");
+    Type("2");
+    Keys("ctrl+shift+s");
+    WaitForWindow("Save As");
+    Type(TempPath("other"));
+    Keys("Return");
+    WaitForWindow("other - ");
+    EXPECT_EQ(caption(TempPath("other.kanvix")), "Sign inZQXJ2");
+
+    Keys("Return End");
+    Type("3");
+    Keys("ctrl+q");
+    WaitUntil("the question about saving", [&] { return ProgramWindows() == 2; });
+    Keys("Return");
+    WaitForExit(editor);
+    EXPECT_EQ(caption(TempPath("other.kanvix")), "Sign inZQXJ23");
+}
+
 } // namespace kanvix::test

@@ -1,10 +1,13 @@
 #include "e2e/Desktop.h"
 
+#include "storage/Package.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
 #include <sys/prctl.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <ranges>
@@ -25,6 +28,12 @@ void Require(bool condition, const QString& what)
 QStringList MoveTo(const QPoint& point)
 {
     return {"mousemove", QString::number(point.x()), QString::number(point.y())};
+}
+
+ino_t Inode(const QString& path)
+{
+    struct stat status = {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
 } // namespace
@@ -213,6 +222,15 @@ QString Desktop::SaveAs(const QString& name)
     Keys("Return");
     WaitForWindow(name + " - ");
     return TempPath(name + ".kanvix");
+}
+
+void Desktop::SaveAndRead(const QString& path, MainDoc& doc)
+{
+    // A save replaces the file whole.
+    const ino_t former = Inode(path);
+    Keys("ctrl+s");
+    WaitUntil("the save", [&] { return Inode(path) != former; });
+    EXPECT_TRUE(OpenPackage(doc, path, false).read);
 }
 
 } // namespace kanvix::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/MainDoc.h"
 #include "support/Support.h"
 
 #include <QImage>
@@ -56,6 +57,8 @@ protected:
     void QuickAdd(const QString& name);
     /// Saves an untitled document as TempPath(name + ".kanvix"), and returns that path.
     QString SaveAs(const QString& name);
+    /// Saves the document that has that path by Ctrl+S, waits until the file is replaced, and reads it.
+    void SaveAndRead(const QString& path, MainDoc& doc);
 
     const QSize m_screen;
 

@@ -4,8 +4,6 @@
 #include "storage/Package.h"
 #include "support/Documents.h"
 
-#include <sys/stat.h>
-
 namespace kanvix::test {
 
 class OpenEdit;
@@ -159,11 +157,8 @@ protected:
     /// Saves, and describes the pages that the file holds.
     QString Saved()
     {
-        const ino_t former = Inode();
-        Keys("ctrl+s");
-        WaitUntil("the save", [&] { return Inode() != former; });
         MainDoc doc;
-        EXPECT_TRUE(OpenPackage(doc, m_path, false).read);
+        SaveAndRead(m_path, doc);
         QStringList pages;
         for (const auto& page : doc.Pages()) {
             QStringList objects;
@@ -177,12 +172,6 @@ protected:
     QString m_path;
 
 private:
-    ino_t Inode() const
-    {
-        struct stat status = {};
-        return stat(QFile::encodeName(m_path).constData(), &status) == 0 ? status.st_ino : 0;
-    }
-
     /// Links name pages by their number in the document.
     QString Normalized(const Object& object, const MainDoc& doc) const
     {

@@ -45,4 +45,38 @@ TEST_F(SideDock, ADragInThePageBrowserMovesThePage)
     WaitForPixel(card(1), kPageColors[2]);
 }
 
+// While the page browser or the templates cover the canvas, the keys that act on the page's elements do
+// nothing to them; once the canvas shows again they do.
+TEST_F(SideDock, KeysOfThePageDoNothingBehindAViewThatCoversIt)
+{
+    const QString path = MakeColoredPages("pages.kanvix");
+    QProcess& editor = StartEditor({path}, "pages - ");
+    constexpr QPoint kOnFirstPage(500, 450);
+    constexpr QPoint kEmptyPart(900, 800);
+    // The buttons of the side bar.
+    constexpr QPoint kPalette(1422, 128);
+    constexpr QPoint kCovering[] = {{1422, 226}, {1422, 178}};
+    for (const QPoint& view : kCovering) {
+        Keys("ctrl+a");
+        Click(view);
+        WaitUntil("the covering view",
+                  [&] { return Screenshot().pixelColor(kOnFirstPage) != kPageColors[0]; });
+        Click(kEmptyPart);
+        Keys("ctrl+a Left ctrl+shift+Up ctrl+l ctrl+g ctrl+d ctrl+x Delete");
+        Click(kPalette);
+        WaitForPixel(kOnFirstPage, kPageColors[0]);
+        MainDoc doc;
+        SaveAndRead(path, doc);
+        ASSERT_EQ(doc.PageAt(1)->objects.size(), 1u) << view.y();
+        EXPECT_EQ(doc.PageAt(1)->objects.front()->Rect(), QRectF(0, 0, 600, 400)) << view.y();
+        EXPECT_FALSE(doc.PageAt(1)->objects.front()->locked) << view.y();
+    }
+    Keys("ctrl+a Delete");
+    MainDoc doc;
+    SaveAndRead(path, doc);
+    EXPECT_TRUE(doc.PageAt(1)->objects.empty());
+    Keys("ctrl+q");
+    WaitForExit(editor);
+}
+
 } // namespace kanvix::test

@@ -39,11 +39,12 @@ public:
         return *this;
     }
 
-    /// Answers a message box, and adds its texts to messages.
+    /// Answers a message box, and adds its texts to messages as they read, without the marks where a long
+    /// word may break.
     ModalUser& Press(QMessageBox::StandardButton button)
     {
         return Expect<QMessageBox>([this, button](QMessageBox& box) {
-            messages.append(box.text() + '\n' + box.informativeText());
+            messages.append(QString(box.text() + '\n' + box.informativeText()).remove(QChar(0x200b)));
             box.button(button)->click();
         });
     }

@@ -61,6 +61,31 @@ TEST(Prompts, AShortMessageLeavesRoomForTheWholeTitle)
     ShowMessage(nullptr, QMessageBox::Information, "Done.");
 }
 
+// A name of 300 bytes in a package is one word, which a label would clip at the box's edge.
+TEST(Prompts, ALongNameWrapsWithinTheBox)
+{
+    const QString name = "entry-" + QString("x").repeated(290) + ".png";
+    for (const bool informative : {false, true}) {
+        ModalUser user;
+        user.Expect<QMessageBox>([](QMessageBox& box) {
+            for (const QLabel* label : box.findChildren<QLabel*>()) {
+                if (!label->text().contains("entry-"))
+                    continue;
+                const QRect laid = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10'000),
+                                                                     Qt::TextWordWrap, label->text());
+                EXPECT_LE(laid.width(), label->width());
+                EXPECT_EQ(label->text().remove(QChar(0x200b)).count('x'), 290);
+            }
+            box.accept();
+        });
+        const QString text = "The picture \"" + name + "\" could not be read.";
+        if (informative)
+            ShowMessage(nullptr, QMessageBox::Warning, "Warning", text);
+        else
+            ShowMessage(nullptr, QMessageBox::Warning, text);
+    }
+}
+
 TEST(FileDialogs, TheOverwriteQuestionIsAboutTheFinalName)
 {
     MakeFile("taken.xml", "x");

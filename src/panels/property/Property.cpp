@@ -14,10 +14,16 @@
 #include "panels/property/SectionWidgets.h"
 #include "widgets/ProgressWindow.h"
 #include "widgets/Prompts.h"
+#include "widgets/ShortcutKeys.h"
 #include "widgets/WaitCursor.h"
 #include "widgets/platform/ScreenGrab.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -52,6 +58,28 @@ QString TitleOf(const ObjectList& objects)
         return objects.front()->Name();
     return QString("(%1) %2").arg(QString::number(objects.size()),
                                   IsOneKind(objects) ? objects.front()->Name() : "Objects");
+}
+
+// Whether a control that has the keys takes the key as its own, though it is a shortcut of the window: the
+// keys that edit, move and step, typed without Ctrl or Alt.
+bool IsControlsKey(const QKeyEvent& key)
+{
+    constexpr Qt::Key kKeys[] = {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Insert,  Qt::Key_Left,
+                                 Qt::Key_Right,  Qt::Key_Up,        Qt::Key_Down,    Qt::Key_Home,
+                                 Qt::Key_End,    Qt::Key_PageUp,    Qt::Key_PageDown};
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return std::ranges::find(kKeys, key.key()) != std::end(kKeys)
+           || (!key.text().isEmpty() && key.text().front().isPrint());
+}
+
+// The text field of a control, where it has one that the user may edit.
+QLineEdit* FieldOf(QObject* control)
+{
+    auto* field = qobject_cast<QLineEdit*>(control);
+    if (!field && (qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control)))
+        field = control->findChild<QLineEdit*>();
+    return field && !field->isReadOnly() ? field : nullptr;
 }
 
 Status SaveCapture(const CaptureDlg& dialog, const QString& path, QWidget* parent)
@@ -111,6 +139,9 @@ void Property::BuildRows()
         m_grid->addWidget(row.section, line++, 1);
         m_rows.push_back(row);
     }
+    installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
     slot_UpdateLang();
 }
 
@@ -132,7 +163,7 @@ void Property::SetObjects(const ObjectList& objects)
     m_shown = objects.front();
     m_shownRows = RowsOf(objects);
     m_title->setText(ElidedText(m_title->fontMetrics(), TitleOf(objects), kMaxTitleWidth));
-    m_align->setVisible(objects.size() > 1);
+    ShowSection(*m_align, objects.size() > 1);
     FillRows();
 }
 
@@ -143,8 +174,16 @@ void Property::FillRows()
         if (shown)
             row.section->Fill(*m_shown, m_shownRows);
         row.caption->setVisible(shown);
-        row.section->setVisible(shown);
+        ShowSection(*row.section, shown);
     }
+}
+
+void Property::ShowSection(QWidget& section, bool shown)
+{
+    // A control that has the keys leaves them with the panel when it goes, and not with the page behind it.
+    if (!shown && section.isAncestorOf(QApplication::focusWidget()))
+        setFocus();
+    section.setVisible(shown);
 }
 
 // The frame.
@@ -196,6 +235,35 @@ void Property::keyPressEvent(QKeyEvent* event)
     // The fields pass their Return on, and the main window would open the caption editor for it.
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         QWidget::keyPressEvent(event);
+}
+
+bool Property::eventFilter(QObject* watched, QEvent* event)
+{
+    // A control that the user has clicked keeps the keys, which act on it and not on the page behind it,
+    // until a click elsewhere or Escape.
+    const bool overrides = event->type() == QEvent::ShortcutOverride;
+    if (!overrides && event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    // In a field both Undo and Redo step through its typing.
+    const History history = HistoryOf(key);
+    if (QLineEdit* field = FieldOf(watched); field && history != History::None) {
+        event->accept();
+        if (!overrides && history == History::Undo)
+            field->undo();
+        else if (!overrides && history == History::Redo)
+            field->redo();
+        return true;
+    }
+    if (overrides && IsControlsKey(key)) {
+        event->accept();
+        return true;
+    }
+    if (!overrides && key.key() == Qt::Key_Escape && watched == QApplication::focusWidget() && m_canvas) {
+        m_canvas->setFocus();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Property::paintEvent(QPaintEvent*)

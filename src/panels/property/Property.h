@@ -26,6 +26,8 @@ public:
 
     const MainDoc& Doc() const { return m_doc; }
     void SetActions(const ActionWidget::Actions& actions) { m_actions->SetActions(actions); }
+    /// Escape in a control gives the keys back to the canvas, which must outlive the panel.
+    void SetCanvas(QWidget* canvas) { m_canvas = canvas; }
 
     bool IsFloating() const { return m_floating; }
     /// Hides the panel and makes it a child of the main window. Putting it into a dock is up to the caller.
@@ -113,6 +115,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
 
 private:
@@ -127,6 +130,7 @@ private:
 
     void InitUI();
     void FillRows();
+    void ShowSection(QWidget& section, bool shown);
     QRect PushpinRect() const { return {width() - 20, 4, 16, 16}; }
 
     /// Hides the main window, lets the user cut a picture out of the screen, and hands on its file.
@@ -135,6 +139,7 @@ private:
 
     const MainDoc& m_doc;
     QWidget* const m_mainWindow;
+    QWidget* m_canvas = nullptr;
     bool m_floating = false;
     Press m_press = Press::None;
     QPoint m_dragOrigin;

@@ -44,6 +44,8 @@ template <class Command>
 Controls Swatch(PropertySection& s, void (Property::*signal)(const QColor&))
 {
     auto* button = new ColorButton(Qt::darkGray, &s);
+    button->setFocusPolicy(
+        Qt::StrongFocus); // A click gives it the keys, as it gives them to the other controls.
     s.OnFill([button](const Object& object) { button->SetColor(Command::Get(object).value_or(QColor())); });
     QObject::connect(button, &ColorButton::signal_Color, &s.Panel(), signal);
     return {button};

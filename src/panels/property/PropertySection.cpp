@@ -197,15 +197,6 @@ bool PropertySection::eventFilter(QObject* watched, QEvent* event)
         m_moved.remove(slider);
     if (event->type() == QEvent::MouseButtonRelease)
         m_cutOff.remove(slider);
-    // Elsewhere the page keys turn the pages; on a slider they step it.
-    if (event->type() == QEvent::ShortcutOverride && slider) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool pageKey = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown;
-        if (pageKey && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-            event->accept();
-            return true;
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 
