@@ -386,6 +386,12 @@ Picture Picture::Grayed() const
     return gray;
 }
 
+void Picture::StopDecoding() const
+{
+    if (m_data && !m_data->file.isEmpty())
+        PictureStore::Instance().Forget(m_data->serial);
+}
+
 QImage Picture::FileRendering(const QSize& pixels, bool wait, std::stop_token stop) const
 {
     PictureStore& store = PictureStore::Instance();

@@ -42,8 +42,13 @@ public:
     /// At the natural size for a screen with that device pixel ratio.
     QPixmap Pixmap(qreal devicePixelRatio) const;
 
-    /// A raster picture in shades of grey; a drawing as it is.
+    /// A raster picture in shades of grey, and so is a drawing stored under the name of a raster file; a
+    /// drawing as it is.
     Picture Grayed() const;
+
+    /// Stops the decodes of a file's picture and lets its renderings go, for a picture that is no longer
+    /// shown: it is decoded again when it is drawn again.
+    void StopDecoding() const;
 
 private:
     struct Data;

@@ -138,7 +138,7 @@ void PictureStore::Request(quint64 picture, const QSize& pixels, const QString& 
 
 void PictureStore::StartJobsLocked()
 {
-    while (!m_queue.empty() && int(m_running.size()) < kDecodeThreads) {
+    while (!m_queue.empty() && m_active < kDecodeThreads) {
         const qint64 cost = m_queue.front().cost(m_queue.front().pixels);
         if (m_decodingBytes > 0 && m_decodingBytes + cost > kDecodingBytes)
             return;
@@ -147,23 +147,27 @@ void PictureStore::StartJobsLocked()
         Job job = std::move(m_queue.front());
         m_queue.pop_front();
         std::stop_source stop;
-        m_running.emplace(job.picture, Running{job.pixels, stop});
-        m_pool.start([this, job = std::move(job), cost, stop = stop.get_token()] { Run(job, cost, stop); });
+        const quint64 id = ++m_lastJob;
+        m_running.emplace(job.picture, Running{job.pixels, stop, id});
+        ++m_active;
+        m_pool.start(
+            [this, job = std::move(job), cost, id, stop = stop.get_token()] { Run(job, cost, id, stop); });
     }
 }
 
-void PictureStore::Run(const Job& job, qint64 cost, std::stop_token stop)
+void PictureStore::Run(const Job& job, qint64 cost, quint64 id, std::stop_token stop)
 {
     const QImage rendering = job.decoder(job.pixels, stop);
     {
         const std::lock_guard lock(m_mutex);
         const auto [first, last] = m_running.equal_range(job.picture);
         const auto running =
-            std::find_if(first, last, [&](const auto& entry) { return entry.second.pixels == job.pixels; });
+            std::find_if(first, last, [&](const auto& entry) { return entry.second.id == id; });
         // Forget() may have come meanwhile: then the picture is gone, and no one is waiting for it.
         const bool forgotten = running == last;
         if (!forgotten)
             m_running.erase(running);
+        --m_active;
         if (!forgotten && !rendering.isNull())
             KeepLocked(job.picture, rendering);
         ReleaseLocked(cost);
@@ -233,7 +237,7 @@ qint64 PictureStore::TakePeakDecodingBytes()
 bool PictureStore::IsBusy() const
 {
     const std::lock_guard lock(m_mutex);
-    return !m_queue.empty() || !m_running.empty();
+    return !m_queue.empty() || m_active > 0;
 }
 
 } // namespace kanvix

@@ -53,7 +53,7 @@ public:
     qint64 HeldBytes() const;
     /// The most bytes that the decodes running at one time have taken since the last call.
     qint64 TakePeakDecodingBytes();
-    /// Whether a decode is queued or running.
+    /// Whether a decode is queued or running, or stopping.
     bool IsBusy() const;
 
 signals:
@@ -86,7 +86,7 @@ private:
     }
     void KeepLocked(quint64 picture, const QImage& rendering);
     void StartJobsLocked();
-    void Run(const Job& job, qint64 cost, std::stop_token stop);
+    void Run(const Job& job, qint64 cost, quint64 id, std::stop_token stop);
     void Reserve(std::unique_lock<std::mutex>& lock, qint64 cost);
     void ReleaseLocked(qint64 cost);
 
@@ -102,9 +102,13 @@ private:
     {
         QSize pixels;
         std::stop_source stop;
+        quint64 id;
     };
-    /// The pictures being decoded on the pool, at their sizes.
+    /// The pictures being decoded on the pool, at their sizes, but for those forgotten meanwhile.
     std::multimap<quint64, Running> m_running;
+    quint64 m_lastJob = 0;
+    /// The decodes on the pool, those forgotten among them until they have stopped.
+    int m_active = 0;
     qint64 m_decodingBytes = 0;
     qint64 m_peakDecodingBytes = 0;
     QThreadPool m_pool;

@@ -1,6 +1,8 @@
 #include "model/MainDoc.h"
 
 #include "model/DocView.h"
+#include "model/Mixins.h"
+#include "model/ObjectGroup.h"
 
 #include <ranges>
 #include <unordered_map>
@@ -160,11 +162,23 @@ void MainDoc::MovePage(int from, int to)
     emit signal_PagesChanged();
 }
 
+void MainDoc::KeepClosed(std::unique_ptr<MainPage> page)
+{
+    // What its pictures were being decoded for is no longer shown.
+    ForEachObject(page->objects, [](Object& object) {
+        if (const auto* image = dynamic_cast<const A_Image*>(&object))
+            image->ImagePicture().StopDecoding();
+        if (const auto* icon = dynamic_cast<const A_Icon*>(&object))
+            icon->IconPicture().StopDecoding();
+    });
+    m_closedPages.push_back(std::move(page));
+}
+
 int MainDoc::CloseCurrentPage()
 {
     LeavePage();
     const int number = CurrentNumber();
-    m_closedPages.push_back(std::move(m_pages[number - 1]));
+    KeepClosed(std::move(m_pages[number - 1]));
     m_pages.erase(m_pages.begin() + number - 1);
     m_pageListModified = !m_pages.empty();
     if (m_pages.empty()) {
@@ -190,7 +204,8 @@ bool MainDoc::RestoreClosedPage(const MainPage* page)
 void MainDoc::NewDocument()
 {
     LeavePage();
-    std::ranges::move(std::exchange(m_pages, {}), std::back_inserter(m_closedPages));
+    for (auto& page : std::exchange(m_pages, {}))
+        KeepClosed(std::move(page));
     m_pageListModified = false;
     InsertPage(0, std::make_unique<MainPage>());
     SetFilePath({});
@@ -204,7 +219,7 @@ void MainDoc::ReplacePages(PageList pages, const QString& filePath)
     PageList former = std::exchange(m_pages, std::move(pages));
     for (auto& page : former) {
         if (!page->objects.empty() || page->undoStack.count() > 0)
-            m_closedPages.push_back(std::move(page));
+            KeepClosed(std::move(page));
     }
     MarkSaved();
     EnterPage(*m_pages.front());

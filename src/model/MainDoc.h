@@ -153,6 +153,8 @@ private:
     void InsertPage(int index, std::unique_ptr<MainPage> page);
     void HistoryChanged();
     QRectF ToPixels(const QRectF& pageRect) const;
+    /// Keeps the page for restoring, and stops the decodes of its pictures.
+    void KeepClosed(std::unique_ptr<MainPage> page);
 
     DocView* m_view = nullptr;
     QString m_filePath;

@@ -135,6 +135,8 @@ public:
     /// Fits the icon into the square and turns it. The tint replaces its black.
     void DrawIcon(QPainter& painter, const QRectF& square, const QColor& tint = {}) const;
 
+    const Picture& IconPicture() const { return m_icon; }
+
     /// Empty, a resource path, or a file in the work folder.
     QString iconFile;
     int iconSize = 1;

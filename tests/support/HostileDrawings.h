@@ -105,8 +105,7 @@ inline QList<DrawingMaker> SlowDrawings()
     constexpr int kMany = 99'990;
     return {
         {"99,990 rectangles, each covering the picture",
-         [] { return RepeatedDrawing({}, "<rect width='10' height='10'/>", kMany, {}); },
-         false},
+         [] { return RepeatedDrawing({}, "<rect width='10' height='10'/>", kMany, {}); }, false},
         {"99,990 circles of radius 1e6", [] { return RepeatedDrawing({}, "<circle r='1e6'/>", kMany, {}); }},
         {"90,000 rectangles filled with a repeating radial gradient",
          [] {
