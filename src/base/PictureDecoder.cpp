@@ -67,7 +67,8 @@ QBuffer* PictureDecoder::OpenHead(QIODevice& device, QBuffer& head)
     if (device.isSequential() || !device.isReadable())
         return nullptr;
     const qint64 start = device.pos();
-    head.setData(device.read(kPictureHeadBytes));
+    // No more than the file holds, which Qt would allocate first.
+    head.setData(device.read(std::clamp<qint64>(device.size() - start, 0, kPictureHeadBytes)));
     device.seek(start);
     head.open(QIODevice::ReadOnly);
     return &head;
