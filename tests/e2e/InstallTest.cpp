@@ -12,6 +12,8 @@ TEST_F(Desktop, TheInstalledProgramRunsFromAnyFolderWithItsFiles)
 
     const QDir home = QFileInfo(QFileInfo(prefix.filePath("bin/kanvix")).canonicalFilePath()).dir();
     EXPECT_TRUE(home.exists("readme.pdf"));
+    // Pictures are decoded by the helper beside the program.
+    EXPECT_TRUE(QFileInfo(home.filePath("kanvix-picture")).isExecutable());
     EXPECT_TRUE(prefix.exists("share/icons/hicolor/scalable/apps/kanvix.svg"));
     const QString entry = prefix.filePath("share/applications/kanvix.desktop");
     EXPECT_TRUE(RunProgram("desktop-file-validate", {entry}));
