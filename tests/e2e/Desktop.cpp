@@ -65,7 +65,9 @@ void Desktop::SetUp()
 void Desktop::TearDown()
 {
     if (HasFailure() && m_environment.contains("DISPLAY")) {
-        const QString name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        // A parameterised test's name holds a slash.
+        const QString name =
+            QString(testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '_');
         Screenshot().save(QString("%1/%2.png").arg(QCoreApplication::applicationDirPath(), name));
     }
     for (const auto& process : m_processes | std::views::reverse) {
