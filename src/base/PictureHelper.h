@@ -76,6 +76,7 @@ private:
     std::mutex m_mutex;
     QString m_program;
     bool m_stopped = false;
+    bool m_toldMissing = false;
     std::vector<std::unique_ptr<HelperProcess>> m_idle;
     QList<HelperProcess*> m_busy;
 };
