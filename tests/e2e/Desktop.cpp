@@ -187,6 +187,16 @@ void Desktop::WaitForPixel(const QPoint& point, const QColor& color)
               [&] { return Screenshot().pixelColor(point) == color; });
 }
 
+QColor Desktop::PaintedPixel(const QPoint& point)
+{
+    QColor color;
+    WaitUntil(QString("the first paint at %1, %2").arg(point.x()).arg(point.y()), [&] {
+        color = Screenshot().pixelColor(point);
+        return color != Qt::black;
+    });
+    return color;
+}
+
 QImage Desktop::Screenshot() const
 {
     // The server keeps its screen in a file, whose last bytes are the pixels.

@@ -47,6 +47,9 @@ protected:
     /// Until the window that has the focus has a title that begins so.
     void WaitForWindow(const QString& title);
     void WaitForPixel(const QPoint& point, const QColor& color);
+    /// Waits until the program has drawn the point, which a window shows black until its first paint reaches
+    /// the screen, and returns its colour.
+    QColor PaintedPixel(const QPoint& point);
     QImage Screenshot() const;
     /// Of the window that has the focus, without its frame.
     QSize ActiveWindowSize();

@@ -187,11 +187,11 @@ TEST_P(PanelKeys, AClickGivesTheControlTheKeys)
 {
     const auto& [row, editing] = GetParam();
     QProcess& program = StartEditor({m_path}, "panel - ");
-    // A step undone, which Redo would bring back.
     const QPoint panel = row->list ? kListPanel : kInputPanel;
-    const QColor canvas = Screenshot().pixelColor(panel);
+    const QColor canvas = PaintedPixel(panel);
     Click(row->list ? kOnList : kOnInput);
     WaitUntil("the panel", [&] { return Screenshot().pixelColor(panel) != canvas; });
+    // A step undone, which Redo would bring back.
     Desktop::Keys("Right Right ctrl+z");
     if (editing) {
         Desktop::Keys(row->list ? "Return ctrl+End" : "Return End");

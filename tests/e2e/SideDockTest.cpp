@@ -13,7 +13,7 @@ TEST_F(SideDock, ADragFromThePalettePlacesTheElementWhereItsPictureWas)
     const QPoint drops[] = {{200, 200}, {600, 450}};
     for (const QPoint& drop : drops) {
         const QPoint inside = drop + QPoint(80, 80);
-        const QColor paper = Screenshot().pixelColor(inside);
+        const QColor paper = PaintedPixel(inside);
         DragAndDrop(kThirdItem, drop);
         WaitUntil("the dropped chart", [&] { return Screenshot().pixelColor(inside) != paper; });
     }
