@@ -255,7 +255,8 @@ std::unique_ptr<HelperProcess> PictureHelpers::Take(bool fresh)
         helper = std::make_unique<HelperProcess>(program, QStringList{});
     const std::lock_guard lock(m_mutex);
     if (!helper->IsAlive() && !std::exchange(m_toldMissing, true))
-        qWarning("The picture helper %s cannot be started: no picture of a file is shown.", qPrintable(program));
+        qWarning("The picture helper %s cannot be started: no picture of a file is shown.",
+                 qPrintable(program));
     if (m_stopped || !helper->IsAlive())
         return nullptr;
     m_busy.append(helper.get());
