@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -60,6 +61,24 @@ std::pair<qint64, qint64> Usage(qint64 pid)
         }
     }
     return {cpu, bytes};
+}
+
+// Moves so many bytes through the socket, one call of send or recv at a time, each after the wait where there
+// is one; false at the peer's end, on a failure or when the wait fails.
+bool Transfer(int socket, char* buffer, qint64 count, bool sending, const std::function<bool()>& wait)
+{
+    for (qint64 done = 0; done < count;) {
+        if (wait && !wait())
+            return false;
+        const ssize_t moved = sending ? ::send(socket, buffer + done, size_t(count - done), MSG_NOSIGNAL)
+                                      : ::recv(socket, buffer + done, size_t(count - done), 0);
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved <= 0)
+            return false;
+        done += moved;
+    }
+    return true;
 }
 
 } // namespace
@@ -175,37 +194,29 @@ bool HelperProcess::Wait(short events, std::stop_token stop)
 
 bool HelperProcess::Send(QByteArrayView bytes, std::stop_token stop)
 {
-    for (qsizetype sent = 0; sent < bytes.size();) {
-        if (!Wait(POLLOUT, stop))
-            return false;
-        const ssize_t count =
-            ::send(m_socket, bytes.data() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0) {
-            Reap();
-            return false;
-        }
-        sent += count;
-    }
-    return true;
+    const bool sent = Transfer(m_socket, const_cast<char*>(bytes.data()), bytes.size(), true,
+                               [&] { return Wait(POLLOUT, stop); });
+    if (!sent)
+        Reap();
+    return sent;
 }
 
 bool HelperProcess::Receive(char* buffer, qint64 count, std::stop_token stop)
 {
-    for (qint64 received = 0; received < count;) {
-        if (!Wait(POLLIN, stop))
-            return false;
-        const ssize_t read = ::recv(m_socket, buffer + received, size_t(count - received), 0);
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read <= 0) {
-            Reap();
-            return false;
-        }
-        received += read;
-    }
-    return true;
+    const bool received = Transfer(m_socket, buffer, count, false, [&] { return Wait(POLLIN, stop); });
+    if (!received)
+        Reap();
+    return received;
+}
+
+bool HelperProcess::ReadFully(int socket, char* buffer, qint64 count)
+{
+    return Transfer(socket, buffer, count, false, {});
+}
+
+bool HelperProcess::WriteFully(int socket, const char* buffer, qint64 count)
+{
+    return Transfer(socket, const_cast<char*>(buffer), count, true, {});
 }
 
 } // namespace kanvix

@@ -33,10 +33,13 @@ public:
     static constexpr int kHelperSocket = 3;
     /// In the helper: it ends when the program that started it ends, whatever way that ends.
     static void EndWithParent();
+    /// In the helper: moves exactly so many bytes through its socket, waiting as long as that takes. False at
+    /// the program's end or on a failure.
+    static bool ReadFully(int socket, char* buffer, qint64 count);
+    static bool WriteFully(int socket, const char* buffer, qint64 count);
 
     /// Whether it runs and has not failed a call.
     bool IsAlive() const { return m_pid > 0; }
-    qint64 ProcessId() const { return m_pid; }
 
     /// Marks where the budget of the next piece of work starts from.
     void StartBudget(const HelperBudget& budget);
