@@ -13,23 +13,17 @@ namespace {
 // Characters of names that one box shows: fifty names of a usual length, or eight of the longest a file
 // system allows. The rest are counted.
 constexpr qsizetype kMostNamedCharacters = 2000;
-// A name up to this long breaks only where the list has a blank.
-constexpr qsizetype kLongestUnbrokenName = 32;
 
-// The name as one line, which may break after any character when it is long, since a long name may have no
-// blank to break at.
-QString Breakable(const QString& name)
+// The name on one line: a control character in it shows as a mark. The message box breaks a long name.
+QString OneLine(const QString& name)
 {
-    constexpr QChar kBreak(0x200B); // Zero width space.
-    const bool breaks = name.size() > kLongestUnbrokenName;
     QString shown;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
     qsizetype start = 0;
     for (qsizetype end = graphemes.toNextBoundary(); end > 0; start = end, end = graphemes.toNextBoundary()) {
-        QString piece = name.mid(start, end - start);
-        if (piece.front().category() == QChar::Other_Control)
-            piece = QChar::ReplacementCharacter;
-        shown += breaks ? piece + kBreak : piece;
+        const QString piece = name.mid(start, end - start);
+        shown +=
+            piece.front().category() == QChar::Other_Control ? QString(QChar::ReplacementCharacter) : piece;
     }
     return shown;
 }
@@ -74,7 +68,7 @@ void ShowRefusedFiles(QWidget* parent, const QList<RefusedFile>& refused)
             continue;
         }
         room -= name.size();
-        names[reasons.indexOf(reason)] += '"' + Breakable(name) + '"';
+        names[reasons.indexOf(reason)] += '"' + OneLine(name) + '"';
     }
     QStringList paragraphs;
     for (qsizetype i = 0; i < reasons.size(); ++i)
