@@ -64,11 +64,6 @@ QRectF SnappedToPixels(const QPainter& painter, const QRectF& target, const QSiz
     return m.inverted().mapRect(QRectF(QPointF(std::round(onDevice.x()), std::round(onDevice.y())), pixels));
 }
 
-QSize Fitted(const QSize& size, const QSize& fit)
-{
-    return fit.isValid() && size.boundedTo(fit) != size ? size.scaled(fit, Qt::KeepAspectRatio) : size;
-}
-
 bool Covers(const QSize& size, const QSize& wanted)
 {
     return size.width() >= wanted.width() && size.height() >= wanted.height();
@@ -131,7 +126,7 @@ QImage ReadImage(QIODevice& device, const QSize& fit, std::stop_token stop)
     PictureRequest request;
     request.kind = head->drawing ? PictureRequest::Kind::Drawing : PictureRequest::Kind::Raster;
     request.fit = fit;
-    request.cost = head->Cost(Fitted(head->size, fit));
+    request.cost = head->Cost(PictureRequest::Fitted(head->size, fit));
     const auto* file = qobject_cast<const QFile*>(&device);
     if (file && device.pos() == 0 && !file->fileName().startsWith(':')) {
         request.path = file->fileName();

@@ -10,12 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSvgRenderer>
-#include <QtEndian>
-
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 namespace kanvix {
 namespace {
@@ -57,11 +51,6 @@ struct AnswerHeader
 };
 enum RequestFlag : quint32 { kLargest = 1, kGray = 2 };
 
-QSize Fitted(const QSize& size, const QSize& fit)
-{
-    return fit.isValid() && size.boundedTo(fit) != size ? size.scaled(fit, Qt::KeepAspectRatio) : size;
-}
-
 // The formats that an answer comes in: what the decoders yield most, with no colour table to send.
 bool IsAnswerFormat(QImage::Format format)
 {
@@ -89,7 +78,8 @@ PictureAnswer Answer(QIODevice& device, const PictureRequest& request)
         if (!read)
             return {};
         answer.size = read->defaultSize();
-        const QSize pixels = request.pixels.isValid() ? request.pixels : Fitted(answer.size, request.fit);
+        const QSize pixels =
+            request.pixels.isValid() ? request.pixels : PictureRequest::Fitted(answer.size, request.fit);
         if (pixels.isEmpty() || DrawingCost(pixels) > qint64(kMaxPictureMegabytes) << 20)
             return answer;
         answer.image = RenderDrawing(*read, pixels);
@@ -100,7 +90,8 @@ PictureAnswer Answer(QIODevice& device, const PictureRequest& request)
         answer.size = decoder->Size();
         QSize pixels = request.pixels;
         if (!pixels.isValid())
-            pixels = request.largest ? decoder->LargestFitting() : Fitted(answer.size, request.fit);
+            pixels = request.largest ? decoder->LargestFitting()
+                                     : PictureRequest::Fitted(answer.size, request.fit);
         if (pixels.isEmpty() || !decoder->Fits(pixels))
             return answer;
         answer.image = decoder->Decode(device, pixels);
@@ -109,32 +100,6 @@ PictureAnswer Answer(QIODevice& device, const PictureRequest& request)
         answer.image = GrayImage(answer.image);
     answer.image = Normalized(answer.image);
     return answer;
-}
-
-bool ReadAll(int socket, char* buffer, qint64 count)
-{
-    for (qint64 done = 0; done < count;) {
-        const ssize_t read = ::recv(socket, buffer + done, size_t(count - done), 0);
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read <= 0)
-            return false;
-        done += read;
-    }
-    return true;
-}
-
-bool WriteAll(int socket, const char* buffer, qint64 count)
-{
-    for (qint64 done = 0; done < count;) {
-        const ssize_t written = ::send(socket, buffer + done, size_t(count - done), MSG_NOSIGNAL);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
 }
 
 QByteArray Encode(const PictureRequest& request)
@@ -165,6 +130,11 @@ QImage Allocate(const PictureRequest& request, const AnswerHeader& header)
 
 } // namespace
 
+QSize PictureRequest::Fitted(const QSize& size, const QSize& fit)
+{
+    return fit.isValid() && size.boundedTo(fit) != size ? size.scaled(fit, Qt::KeepAspectRatio) : size;
+}
+
 PictureAnswer AnswerPictureRequest(const PictureRequest& request)
 {
     if (!request.path.isEmpty()) {
@@ -182,7 +152,7 @@ int ServePictureRequests(int socket)
 {
     for (;;) {
         RequestHeader header;
-        if (!ReadAll(socket, reinterpret_cast<char*>(&header), sizeof header))
+        if (!HelperProcess::ReadFully(socket, reinterpret_cast<char*>(&header), sizeof header))
             return 0;
         if (header.magic != kRequestMagic || header.kind > quint32(PictureRequest::Kind::Drawing)
             || header.pathBytes > kMaxPathBytes || header.bytes > quint64(kMaxEntryBytes))
@@ -195,8 +165,8 @@ int ServePictureRequests(int socket)
         request.fit = {header.fit[0], header.fit[1]};
         QByteArray path(header.pathBytes, Qt::Uninitialized);
         request.bytes.resize(qsizetype(header.bytes));
-        if (!ReadAll(socket, path.data(), path.size())
-            || !ReadAll(socket, request.bytes.data(), request.bytes.size()))
+        if (!HelperProcess::ReadFully(socket, path.data(), path.size())
+            || !HelperProcess::ReadFully(socket, request.bytes.data(), request.bytes.size()))
             return 1;
         request.path = QString::fromUtf8(path);
 
@@ -205,9 +175,9 @@ int ServePictureRequests(int socket)
                                  {answer.image.width(), answer.image.height()},
                                  quint32(answer.image.format()),
                                  quint64(answer.image.isNull() ? 0 : answer.image.sizeInBytes())};
-        if (!WriteAll(socket, reinterpret_cast<const char*>(&reply), sizeof reply)
-            || !WriteAll(socket, reinterpret_cast<const char*>(answer.image.constBits()),
-                         qint64(reply.bytes)))
+        if (!HelperProcess::WriteFully(socket, reinterpret_cast<const char*>(&reply), sizeof reply)
+            || !HelperProcess::WriteFully(socket, reinterpret_cast<const char*>(answer.image.constBits()),
+                                          qint64(reply.bytes)))
             return 1;
     }
 }

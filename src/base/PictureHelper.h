@@ -28,6 +28,9 @@ struct PictureRequest
     bool gray = false;
     /// The bytes the work may take besides what the helper holds idle.
     qint64 cost = 0;
+
+    /// The size shrunk to fit, where the fit is valid and the size larger.
+    static QSize Fitted(const QSize& size, const QSize& fit);
 };
 
 struct PictureAnswer

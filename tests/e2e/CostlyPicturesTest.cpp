@@ -13,14 +13,9 @@
 namespace kanvix::test {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizers make the program several times slower.
-constexpr int kSlowdown = 5;
-#else
-constexpr int kSlowdown = 1;
-#endif
-// What the user sees as at once: the end of the program or of a dialog, and of the helpers it stopped.
-constexpr qint64 kAtOnceMs = 1000 * kSlowdown;
+// What the user sees as at once: the end of the program or of a dialog, and of the helpers it stopped; scaled
+// as the helpers' budget is where the program runs slower.
+const qint64 kAtOnceMs = PictureHelpers::BudgetMilliseconds() / 2;
 
 // The page's elements, in page units.
 constexpr QRect kCostly(20, 20, 600, 600);
