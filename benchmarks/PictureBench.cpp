@@ -41,7 +41,7 @@ public:
     void Sample()
     {
         for (const qint64 helper : test::PictureHelpersOf(QCoreApplication::applicationPid())) {
-            const qint64 ms = test::ProcessorMilliseconds(helper);
+            const qint64 ms = ProcessorMilliseconds(helper);
             auto& seen = m_helpers.try_emplace(helper, Seen{ms, ms, 0}).first->second;
             seen.lastMs = std::max(seen.lastMs, ms);
             seen.peak = std::max(seen.peak, test::PeakResidentBytes(helper));

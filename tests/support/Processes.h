@@ -3,10 +3,10 @@
 // What /proc tells of the picture helpers that a process started, for tests and benchmarks that watch them
 // from outside.
 
+#include "base/platform/HelperProcess.h"
+
 #include <QDir>
 #include <QFile>
-
-#include <unistd.h>
 
 namespace kanvix::test {
 
@@ -46,15 +46,6 @@ inline bool Runs(qint64 pid)
 {
     const QList<QByteArray> fields = StatFields(pid);
     return !fields.isEmpty() && fields[0] != "Z";
-}
-
-/// The processor time that the process has spent, of all its threads; -1 once it is gone.
-inline qint64 ProcessorMilliseconds(qint64 pid)
-{
-    const QList<QByteArray> fields = StatFields(pid);
-    if (fields.size() <= 12)
-        return -1;
-    return (fields[11].toLongLong() + fields[12].toLongLong()) * 1000 / std::max(sysconf(_SC_CLK_TCK), 1L);
 }
 
 /// The most memory that the process has held resident since its start or the last ResetPeakResident().

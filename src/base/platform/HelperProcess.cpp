@@ -37,32 +37,6 @@ qint64 Now()
     return clock.elapsed();
 }
 
-// Processor time of a process in milliseconds, and the bytes it holds of its own; -1 where they cannot be
-// read.
-std::pair<qint64, qint64> Usage(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    qint64 cpu = -1;
-    if (stat.open(QIODevice::ReadOnly)) {
-        // The name in parentheses may hold blanks; the fields counted come after its end.
-        const QByteArray line = stat.read(1024);
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 12) {
-            static const long ticks = sysconf(_SC_CLK_TCK);
-            cpu = (fields[11].toLongLong() + fields[12].toLongLong()) * 1000 / std::max(ticks, 1L);
-        }
-    }
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    qint64 bytes = -1;
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.read(8192).split('\n')) {
-            if (line.startsWith("RssAnon:"))
-                bytes = line.mid(8).trimmed().split(' ').value(0).toLongLong() * 1024;
-        }
-    }
-    return {cpu, bytes};
-}
-
 // Moves so many bytes through the socket, one call of send or recv at a time, each after the wait where there
 // is one; false at the peer's end, on a failure or when the wait fails.
 bool Transfer(int socket, char* buffer, qint64 count, bool sending, const std::function<bool()>& wait)
@@ -82,6 +56,32 @@ bool Transfer(int socket, char* buffer, qint64 count, bool sending, const std::f
 }
 
 } // namespace
+
+qint64 ProcessorMilliseconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The name in parentheses may hold blanks; the fields counted come after its end.
+    const QByteArray line = stat.read(1024);
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() <= 12)
+        return -1;
+    static const long ticks = sysconf(_SC_CLK_TCK);
+    return (fields[11].toLongLong() + fields[12].toLongLong()) * 1000 / std::max(ticks, 1L);
+}
+
+qint64 OwnBytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.read(8192).split('\n')) {
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
 
 HelperProcess::HelperProcess(const QString& program, const QStringList& arguments)
 {
@@ -158,16 +158,16 @@ void HelperProcess::StartBudget(const HelperBudget& budget)
 {
     m_budget = budget;
     m_startedMs = Now();
-    const auto [cpu, bytes] = Usage(m_pid);
-    m_startCpuMs = std::max<qint64>(cpu, 0);
-    m_startBytes = std::max<qint64>(bytes, 0);
+    m_startCpuMs = std::max<qint64>(ProcessorMilliseconds(m_pid), 0);
+    m_startBytes = std::max<qint64>(OwnBytes(m_pid), 0);
 }
 
 bool HelperProcess::WithinBudget()
 {
     if (m_budget.wallMilliseconds > 0 && Now() - m_startedMs > m_budget.wallMilliseconds)
         return false;
-    const auto [cpu, bytes] = Usage(m_pid);
+    const qint64 cpu = ProcessorMilliseconds(m_pid);
+    const qint64 bytes = OwnBytes(m_pid);
     return !(m_budget.milliseconds > 0 && cpu >= 0 && cpu - m_startCpuMs > m_budget.milliseconds)
            && !(m_budget.bytes > 0 && bytes >= 0 && bytes - m_startBytes > m_budget.bytes);
 }

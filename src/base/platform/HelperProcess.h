@@ -8,6 +8,12 @@
 
 namespace kanvix {
 
+/// The processor time that a process has spent, of all its threads, in milliseconds; -1 where it cannot be
+/// read.
+qint64 ProcessorMilliseconds(qint64 pid);
+/// The memory that a process holds of its own, shared with no other; -1 where it cannot be read.
+qint64 OwnBytes(qint64 pid);
+
 /// What a helper may spend on one piece of work, above what it had when the work began.
 struct HelperBudget
 {
