@@ -2,8 +2,8 @@
 
 #include "base/Folders.h"
 #include "base/Identity.h"
-#include "base/PictureHelper.h"
 #include "base/Preferences.h"
+#include "base/picture/PictureHelper.h"
 #include "elements/Factory.h"
 #include "support/Processes.h"
 

@@ -1,6 +1,6 @@
 #include "app/DialogStyle.h"
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 
 namespace kanvix {
 namespace {

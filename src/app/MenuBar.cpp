@@ -2,8 +2,8 @@
 
 #include "base/Globals.h"
 #include "base/Identity.h"
-#include "base/Picture.h"
 #include "base/Theme.h"
+#include "base/picture/Picture.h"
 #include "canvas/CaptionEditor.h"
 
 namespace kanvix {

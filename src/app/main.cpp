@@ -3,8 +3,8 @@
 #include "base/Folders.h"
 #include "base/Globals.h"
 #include "base/Identity.h"
-#include "base/PictureHelper.h"
 #include "base/Preferences.h"
+#include "base/picture/PictureHelper.h"
 
 #include <QDir>
 #include <QSettings>

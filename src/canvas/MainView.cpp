@@ -3,9 +3,9 @@
 #include "canvas/MainView.h"
 
 #include "base/Lang.h"
-#include "base/Picture.h"
-#include "base/PictureStore.h"
 #include "base/Theme.h"
+#include "base/picture/Picture.h"
+#include "base/picture/PictureStore.h"
 #include "model/Caption.h"
 #include "widgets/Prompts.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/Folders.h"
 #include "base/Limits.h"
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "canvas/DroppedFiles.h"
 #include "canvas/LineEditWidget.h"
 #include "canvas/MainView.h"

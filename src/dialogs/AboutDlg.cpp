@@ -3,7 +3,7 @@
 #include "base/Files.h"
 #include "base/Identity.h"
 #include "base/Lang.h"
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "dialogs/ThemeGradient.h"
 #include "widgets/Prompts.h"
 

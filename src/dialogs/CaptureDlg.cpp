@@ -1,6 +1,6 @@
 #include "dialogs/CaptureDlg.h"
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "widgets/PopupPlacement.h"
 
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "dialogs/ColorFrame.h"
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "dialogs/ColorWidget.h"
 #include "dialogs/PickerDlg.h"
 #include "dialogs/ThemeGradient.h"

@@ -3,7 +3,7 @@
 #include "base/Files.h"
 #include "base/Globals.h"
 #include "base/Identity.h"
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "dialogs/SearchField.h"
 #include "dialogs/web/OpenClipArtFrame.h"
 #include "widgets/PopupPlacement.h"

@@ -1,7 +1,7 @@
 #include "dialogs/LinkDlg.h"
 
 #include "base/Lang.h"
-#include "base/PictureStore.h"
+#include "base/picture/PictureStore.h"
 #include "dialogs/LinkWidget.h"
 #include "dialogs/PagePreview.h"
 #include "model/MainDoc.h"

@@ -1,7 +1,7 @@
 #include "dialogs/PickerDlg.h"
 
 #include "base/Globals.h"
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "widgets/PopupPlacement.h"
 #include "widgets/platform/PixmapCursor.h"
 #include "widgets/platform/ScreenGrab.h"

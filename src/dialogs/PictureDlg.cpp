@@ -1,7 +1,7 @@
 #include "dialogs/PictureDlg.h"
 
 #include "base/Folders.h"
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "dialogs/ListWidgetDelegate.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/Spinner.h"

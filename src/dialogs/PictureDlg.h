@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Lang.h"
-#include "base/PictureLoader.h"
+#include "base/picture/PictureLoader.h"
 #include "widgets/MainDialog.h"
 
 class QBoxLayout;

@@ -1,7 +1,7 @@
 #include "dialogs/RestoreDlg.h"
 
 #include "base/Lang.h"
-#include "base/PictureStore.h"
+#include "base/picture/PictureStore.h"
 #include "dialogs/PagePreview.h"
 #include "model/Caption.h"
 #include "model/MainDoc.h"

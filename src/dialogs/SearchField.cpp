@@ -1,6 +1,6 @@
 #include "dialogs/SearchField.h"
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 
 #include <QBoxLayout>
 #include <QLabel>

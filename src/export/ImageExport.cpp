@@ -2,7 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Lang.h"
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "export/Resolution.h"
 #include "export/Svg.h"
 #include "model/PagePainter.h"

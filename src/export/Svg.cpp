@@ -1,7 +1,7 @@
 #include "export/Svg.h"
 
 #include "base/Identity.h"
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "export/Resolution.h"
 #include "model/Caption.h"
 #include "model/PagePainter.h"

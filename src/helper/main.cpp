@@ -1,7 +1,7 @@
 // The program's picture helper: decodes and renders the pictures that the program asks for over its socket,
 // so that a picture whose work goes past its budget costs a process that the program can kill.
 
-#include "base/PictureHelper.h"
+#include "base/picture/PictureHelper.h"
 #include "base/platform/HelperProcess.h"
 
 #include <QGuiApplication>

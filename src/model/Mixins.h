@@ -3,7 +3,7 @@
 // The properties that kinds share. A kind inherits those it offers, and everything else reaches them by a
 // dynamic_cast from Object, so that it need not know the kind.
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 
 #include <QColor>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "storage/Templates.h"
 
 #include "base/Files.h"
-#include "base/Picture.h"
 #include "base/Zip.h"
+#include "base/picture/Picture.h"
 #include "model/PagePainter.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "update/Detail.h"
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 
 namespace kanvix {
 

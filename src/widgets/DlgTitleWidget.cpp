@@ -1,7 +1,7 @@
 #include "widgets/DlgTitleWidget.h"
 
 #include "base/Lang.h"
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 
 namespace kanvix {
 

@@ -1,7 +1,7 @@
 #include "widgets/ToolButton.h"
 
-#include "base/Picture.h"
 #include "base/Theme.h"
+#include "base/picture/Picture.h"
 #include "model/Caption.h"
 
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "base/PictureHelper.h"
+#include "base/picture/PictureHelper.h"
 #include "e2e/Desktop.h"
 #include "support/HostileDrawings.h"
 #include "support/Processes.h"

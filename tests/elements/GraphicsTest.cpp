@@ -1,5 +1,5 @@
 #include "base/Globals.h"
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "elements/controls/Progress.h"
 #include "elements/graphics/Arrow.h"
 #include "elements/graphics/Curlybrace.h"

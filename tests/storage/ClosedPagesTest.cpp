@@ -1,7 +1,7 @@
 // The pictures of a page that is closed stop being decoded, and are decoded again once it is restored.
 
-#include "base/PictureHelper.h"
-#include "base/PictureStore.h"
+#include "base/picture/PictureHelper.h"
+#include "base/picture/PictureStore.h"
 #include "elements/graphics/Image.h"
 #include "model/PagePainter.h"
 #include "storage/Package.h"

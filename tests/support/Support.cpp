@@ -2,8 +2,8 @@
 
 #include "base/Files.h"
 #include "base/Globals.h"
-#include "base/PictureHelper.h"
-#include "base/PictureStore.h"
+#include "base/picture/PictureHelper.h"
+#include "base/picture/PictureStore.h"
 #include "support/Processes.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 
 #include "../RunTool.h"
 #include "base/Files.h"
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "elements/Factory.h"
 #include "model/Caption.h"
 #include "model/PagePainter.h"

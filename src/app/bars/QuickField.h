@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
 #include "app/bars/SideBar.h"
 
 #include "base/Lang.h"
-#include "base/Picture.h"
 #include "base/Theme.h"
+#include "base/picture/Picture.h"
 
 #include <QLayout>
 #include <QPainter>

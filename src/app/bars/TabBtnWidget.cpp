@@ -1,8 +1,8 @@
 #include "app/bars/TabBtnWidget.h"
 
 #include "app/bars/BarPainting.h"
-#include "base/Picture.h"
 #include "base/Theme.h"
+#include "base/picture/Picture.h"
 #include "model/Caption.h"
 #include "model/MainDoc.h"
 #include "widgets/Prompts.h"

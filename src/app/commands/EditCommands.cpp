@@ -3,7 +3,7 @@
 #include "base/Files.h"
 #include "base/Lang.h"
 #include "base/Limits.h"
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "canvas/CaptionEditor.h"
 #include "canvas/DroppedFiles.h"
 #include "canvas/commands/StructureCommands.h"

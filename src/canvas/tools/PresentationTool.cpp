@@ -1,7 +1,7 @@
 #include "canvas/tools/PresentationTool.h"
 
 #include "base/Lang.h"
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "model/Caption.h"
 #include "widgets/platform/PixmapCursor.h"
 

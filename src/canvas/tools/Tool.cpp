@@ -1,6 +1,6 @@
 #include "canvas/tools/Tool.h"
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "widgets/platform/PixmapCursor.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "dialogs/web/HttpImage.h"
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 
 #include <QBuffer>
 #include <QImageReader>

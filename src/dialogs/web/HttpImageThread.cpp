@@ -1,6 +1,6 @@
 #include "dialogs/web/HttpImageThread.h"
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "dialogs/web/HttpImageModel.h"
 
 namespace kanvix {

@@ -1,6 +1,6 @@
 #include "export/presentation/PageAction.h"
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "widgets/ToolButton.h"
 
 #include <QAction>

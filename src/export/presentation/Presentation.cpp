@@ -1,7 +1,7 @@
 #include "export/presentation/Presentation.h"
 
 #include "base/Lang.h"
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "export/presentation/PenStyle.h"
 #include "widgets/SeparatorV.h"
 #include "widgets/ToolButton.h"

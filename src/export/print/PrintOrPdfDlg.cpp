@@ -2,7 +2,7 @@
 
 #include "base/Folders.h"
 #include "base/Lang.h"
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "dialogs/ListWidgetDelegate.h"
 #include "export/ExportMessages.h"
 #include "export/print/ArrangementPanel.h"

@@ -1,6 +1,6 @@
 #include "export/print/SheetRenderer.h"
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "export/ImageExport.h"
 #include "model/Caption.h"
 #include "model/PagePainter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/PictureLoader.h"
+#include "base/picture/PictureLoader.h"
 
 #include <QAbstractListModel>
 #include <QPixmap>

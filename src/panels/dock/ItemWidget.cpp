@@ -1,6 +1,6 @@
 #include "panels/dock/ItemWidget.h"
 
-#include "base/PictureStore.h"
+#include "base/picture/PictureStore.h"
 #include "dialogs/ItemWidgetDelegate.h"
 #include "elements/Factory.h"
 #include "panels/dock/DockPictures.h"

@@ -1,6 +1,6 @@
 #include "panels/dock/PiecesModel.h"
 
-#include "base/PictureStore.h"
+#include "base/picture/PictureStore.h"
 #include "model/MainDoc.h"
 #include "panels/dock/DockPictures.h"
 

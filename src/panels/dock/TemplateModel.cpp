@@ -1,6 +1,6 @@
 #include "panels/dock/TemplateModel.h"
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "storage/Templates.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "panels/property/ComboBox_ReadOnly.h"
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "model/Caption.h"
 
 namespace kanvix {

@@ -1,6 +1,6 @@
 #include "panels/property/PropertySection.h"
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "panels/property/Label_Right.h"
 #include "panels/property/Property.h"
 #include "widgets/Slider.h"

@@ -1,8 +1,8 @@
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 
 #include "base/Limits.h"
-#include "base/PictureHelper.h"
-#include "base/PictureStore.h"
+#include "base/picture/PictureHelper.h"
+#include "base/picture/PictureStore.h"
 #include "support/Support.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/ExcerptDevice.h"
+#include "base/picture/ExcerptDevice.h"
 
 #include <QByteArrayView>
 #include <QImage>

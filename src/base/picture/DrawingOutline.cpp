@@ -1,4 +1,4 @@
-#include "base/DrawingOutline.h"
+#include "base/picture/DrawingOutline.h"
 
 #include <QList>
 #include <QtMath>

@@ -1,12 +1,12 @@
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 
-#include "base/Drawing.h"
 #include "base/Lang.h"
 #include "base/Limits.h"
-#include "base/PictureDecoder.h"
-#include "base/PictureHeaders.h"
-#include "base/PictureHelper.h"
-#include "base/PictureStore.h"
+#include "base/picture/Drawing.h"
+#include "base/picture/PictureDecoder.h"
+#include "base/picture/PictureHeaders.h"
+#include "base/picture/PictureHelper.h"
+#include "base/picture/PictureStore.h"
 
 #include <QBuffer>
 #include <QCache>

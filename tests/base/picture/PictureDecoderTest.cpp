@@ -1,6 +1,6 @@
 // What decoding a picture takes is counted from its headers, as each of Qt's decoders really spends it.
 
-#include "base/PictureDecoder.h"
+#include "base/picture/PictureDecoder.h"
 
 #include "base/Limits.h"
 #include "support/HostileFiles.h"

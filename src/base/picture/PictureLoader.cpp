@@ -1,4 +1,4 @@
-#include "base/PictureLoader.h"
+#include "base/picture/PictureLoader.h"
 
 #include <QThreadPool>
 

@@ -1,11 +1,11 @@
-#include "base/Drawing.h"
+#include "base/picture/Drawing.h"
 
 #include "base/CheckedXml.h"
-#include "base/DrawingOutline.h"
 #include "base/GunzipDevice.h"
 #include "base/Limits.h"
-#include "base/PictureDecoder.h"
 #include "base/SafeXml.h"
+#include "base/picture/DrawingOutline.h"
+#include "base/picture/PictureDecoder.h"
 
 #include <QBuffer>
 #include <QFile>

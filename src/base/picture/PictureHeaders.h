@@ -3,8 +3,8 @@
 // Reading what the headers of a picture's file tell, before anything is decoded, and what a decode is to be
 // shown of the file.
 
-#include "base/ExcerptDevice.h"
 #include "base/Limits.h"
+#include "base/picture/ExcerptDevice.h"
 
 #include <QIODevice>
 #include <QImage>

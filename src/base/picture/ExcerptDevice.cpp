@@ -1,4 +1,4 @@
-#include "base/ExcerptDevice.h"
+#include "base/picture/ExcerptDevice.h"
 
 #include <algorithm>
 

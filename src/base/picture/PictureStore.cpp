@@ -1,7 +1,7 @@
-#include "base/PictureStore.h"
+#include "base/picture/PictureStore.h"
 
 #include "base/Limits.h"
-#include "base/PictureHelper.h"
+#include "base/picture/PictureHelper.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "base/Drawing.h"
+#include "base/picture/Drawing.h"
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "support/HostileDrawings.h"
 #include "support/Support.h"
 

@@ -1,4 +1,4 @@
-#include "base/PictureHeaders.h"
+#include "base/picture/PictureHeaders.h"
 
 namespace kanvix {
 namespace {

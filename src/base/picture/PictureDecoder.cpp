@@ -1,8 +1,8 @@
-#include "base/PictureDecoder.h"
+#include "base/picture/PictureDecoder.h"
 
 #include "base/Limits.h"
-#include "base/Picture.h"
-#include "base/PictureHeaders.h"
+#include "base/picture/Picture.h"
+#include "base/picture/PictureHeaders.h"
 
 #include <QBuffer>
 #include <QFile>

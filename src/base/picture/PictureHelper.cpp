@@ -1,9 +1,9 @@
-#include "base/PictureHelper.h"
+#include "base/picture/PictureHelper.h"
 
-#include "base/Drawing.h"
 #include "base/Limits.h"
-#include "base/Picture.h"
-#include "base/PictureDecoder.h"
+#include "base/picture/Drawing.h"
+#include "base/picture/Picture.h"
+#include "base/picture/PictureDecoder.h"
 #include "base/platform/HelperProcess.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
-#include "base/PictureHelper.h"
+#include "base/picture/PictureHelper.h"
 
-#include "base/Picture.h"
+#include "base/picture/Picture.h"
 #include "support/HostileDrawings.h"
 #include "support/Support.h"
 
