@@ -29,11 +29,47 @@ Result<QByteArray> ReadFile(const QString& path)
     return bytes;
 }
 
+namespace {
+
+// Passes what is written on to the file, and remembers a write that fell short: writers such as Qt's PDF
+// engine go on regardless.
+class CheckedWrites final : public QIODevice
+{
+public:
+    explicit CheckedWrites(QIODevice& file) : m_file(file) { open(QIODevice::WriteOnly); }
+
+    bool AllWritten() const { return m_allWritten; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (m_allWritten && m_file.write(data, length) == length)
+            return length;
+        m_allWritten = false;
+        return -1;
+    }
+
+private:
+    QIODevice& m_file;
+    bool m_allWritten = true;
+};
+
+} // namespace
+
 Status WriteFile(const QString& path, const QByteArray& bytes)
+{
+    return WriteFileAsMade(path, [&](QIODevice& device) { return device.write(bytes) == bytes.size(); });
+}
+
+Status WriteFileAsMade(const QString& path, const std::function<bool(QIODevice& device)>& write)
 {
     // commit() alone reports success for a file that a full disk cut short.
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
+    if (!file.open(QIODevice::WriteOnly))
+        return CannotWrite(QFileInfo(path).fileName(), file.errorString());
+    CheckedWrites checked(file);
+    if (write(checked) && checked.AllWritten() && file.flush() && file.commit())
         return {};
     return CannotWrite(QFileInfo(path).fileName(), file.errorString());
 }

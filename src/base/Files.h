@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 class QFile;
+class QIODevice;
 class QImage;
 
 namespace kanvix {
@@ -16,6 +19,10 @@ Result<QByteArray> ReadFile(const QString& path);
 /// Replaces the file all at once: after a failure or a crash it is whole, either old or new.
 /// Everything the user keeps is written through this function.
 Status WriteFile(const QString& path, const QByteArray& bytes);
+
+/// WriteFile() of what the writer puts into the device as it makes it, for output too large to hold: the file
+/// is replaced only where the writer returns true and every byte it wrote reached the file.
+Status WriteFileAsMade(const QString& path, const std::function<bool(QIODevice& device)>& write);
 
 /// Writes a scratch file that nothing keeps beyond this run: no sync to disk, and a crash may leave it cut
 /// short. A failed write leaves no file.

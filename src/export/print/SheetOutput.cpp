@@ -4,7 +4,6 @@
 #include "base/Identity.h"
 #include "base/Lang.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -52,15 +51,14 @@ QPixmap PreviewSheet(const SheetRenderer& sheets, int sheet, const QSize& target
 Status WritePdf(const SheetRenderer& sheets, const QString& path)
 {
     const Paper& paper = sheets.SheetPaper();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setCreator(AppTitle());
-    writer.setResolution(CaptionDpi());
-    writer.setPageLayout({paper.pageSize, paper.orientation, {}});
-    if (!PaintSheets(sheets, writer, paper.PrintableRect().topLeft(), 1))
-        return CannotWrite(QFileInfo(path).fileName(), buffer.errorString());
-    return WriteFile(path, buffer.data());
+    // Written as it is made: a page's pictures may make more than is worth holding.
+    return WriteFileAsMade(path, [&](QIODevice& device) {
+        QPdfWriter writer(&device);
+        writer.setCreator(AppTitle());
+        writer.setResolution(CaptionDpi());
+        writer.setPageLayout({paper.pageSize, paper.orientation, {}});
+        return PaintSheets(sheets, writer, paper.PrintableRect().topLeft(), 1);
+    });
 }
 
 Status PrintSheets(const SheetRenderer& sheets, QPrinter& printer, int copies)
