@@ -5,6 +5,7 @@
 #include "base/picture/Picture.h"
 #include "base/picture/PictureStore.h"
 #include "elements/Factory.h"
+#include "export/print/SheetOutput.h"
 #include "model/Mixins.h"
 #include "model/PagePainter.h"
 #include "storage/Package.h"
@@ -20,7 +21,9 @@
 #include <QPainter>
 #include <QThread>
 
+#include <atomic>
 #include <map>
+#include <thread>
 
 namespace kanvix::bench {
 namespace {
@@ -299,6 +302,58 @@ void PageOfLyingPictures(benchmark::State& state)
             .toStdString());
 }
 KANVIX_ROWS_BENCHMARK(PageOfLyingPictures, LyingPages().size());
+
+// The hostile fixtures whose one drawing renders within a helper's budget but costs far more as vectors.
+const char* const kCostlyInVectors[] = {
+    "vector-drawing-of-a-radial-gradient-repeating-every-1e-7.kanvix",
+    "vector-drawing-of-a-linear-gradient-repeating-every-1e-5.kanvix",
+    "slow-drawing-of-ten-such-uses.kanvix",
+    "vector-drawing-of-90000-rectangles-with-a-repeating-radial-gradient-in-a-small-image.kanvix",
+};
+
+// Writes the PDF of such a fixture's page: how long it takes, how large it is, and the peaks of the program
+// and of its helpers, sampled every 10 ms while it is written. Each drawing costs at most about 2 s of a
+// helper's processor time, and the whole program 500 MiB.
+void PdfOfADrawingCostlyInVectors(benchmark::State& state)
+{
+    const QString name = kCostlyInVectors[state.range(0)];
+    const QString pdf = g_DataDir + "/drawing.pdf";
+    HelperWatch helpers;
+    double ms = 0, before = 0, peak = 0;
+    bool written = false;
+    for ([[maybe_unused]] auto iteration : state) {
+        MainDoc doc;
+        if (!OpenPackage(doc, QString(KANVIX_HOSTILE_DIR) + '/' + name, false).read)
+            qFatal("cannot open");
+        ResetPeakMemory();
+        before = PeakMegabytes();
+        helpers.Start();
+        std::atomic<bool> done = false;
+        std::thread sampler([&] {
+            for (; !done; std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+                helpers.Sample();
+        });
+        QElapsedTimer timer;
+        timer.start();
+        written = bool(WritePdf({doc, {}, {}}, pdf));
+        ms = double(timer.nsecsElapsed()) / 1e6;
+        done = true;
+        sampler.join();
+        peak = PeakMegabytes();
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.SetLabel(QString("%1: %2 in %3 ms, %4 MB; the program's %5, the helpers' peaks %6 MiB together, "
+                           "%7 ms of a helper's processor time at most; target 500 MiB")
+                       .arg(name, written ? "written" : "FAILED")
+                       .arg(ms, 0, 'f', 0)
+                       .arg(double(QFileInfo(pdf).size()) / 1e6, 0, 'f', 1)
+                       .arg(PeakText(peak, before))
+                       .arg(helpers.TotalMegabytes(), 0, 'f', 0)
+                       .arg(helpers.LongestMilliseconds())
+                       .toStdString());
+    QFile::remove(pdf);
+}
+KANVIX_ROWS_BENCHMARK(PdfOfADrawingCostlyInVectors, std::size(kCostlyInVectors));
 
 } // namespace
 } // namespace kanvix::bench

@@ -7,6 +7,7 @@
 #include "base/picture/PictureHeaders.h"
 #include "base/picture/PictureHelper.h"
 #include "base/picture/PictureStore.h"
+#include "base/picture/VectorOutputs.h"
 
 #include <QBuffer>
 #include <QCache>
@@ -174,12 +175,16 @@ struct Picture::Data
     /// What a device that takes pictures at their natural size gets; empty where the decode is to choose.
     QSize fullSize;
     bool gray = false;
-    /// A file whose decode has failed, or that has been decoded or rendered.
+    /// A file whose decode has failed.
     std::atomic<bool> failed = false;
-    std::atomic<bool> rendered = false;
+    /// Of a drawing, whether a helper has drawn it into the vector outputs within their bound.
+    enum class Vectors { Unknown, Within, Past };
+    std::atomic<Vectors> vectors = Vectors::Unknown;
 
     std::weak_ptr<Data> grayTwin;
     const quint64 serial = ++lastSerial;
+    /// What the store knows the check of the vector outputs by, apart from the renderings.
+    const quint64 vectorSerial = ++lastSerial;
     static inline std::atomic<quint64> lastSerial = 0;
 
     Data() = default;
@@ -187,7 +192,13 @@ struct Picture::Data
     ~Data()
     {
         if (!file.isEmpty())
-            PictureStore::Instance().Forget(serial);
+            StopDecoding();
+    }
+
+    void StopDecoding() const
+    {
+        PictureStore::Instance().Forget(serial);
+        PictureStore::Instance().Forget(vectorSerial);
     }
 
     static std::shared_ptr<Data> Load(const QString& path)
@@ -290,16 +301,20 @@ bool Picture::Draw(QPainter& painter, const QRectF& target, const QColor& tint) 
     const bool worthCaching = IsRasterDevice(painter) && side <= kMaxRenderedSide;
     const bool tooLarge = IsRasterDevice(painter) && side > kMaxDrawnSide;
     const bool tinted = tint.isValid() && tint != Qt::black;
-    // A vector device takes a drawing as it is, once a helper has shown that it renders within its budget; a
-    // screen gets renderings made off its thread.
+    // A vector device takes a drawing as it is where a helper has drawn it into such outputs within its
+    // budget, and its rendering at the device's resolution otherwise; a screen gets renderings made off its
+    // thread.
     if (!tinted && !IsRasterDevice(painter) && m_data->HoldsDrawing() && !m_data->gray) {
-        if (!m_data->rendered && FileRendering(RenderedSize(onDevice), true).isNull())
+        const std::optional<bool> within = DrawsAsVectors(RenderedSize(onDevice));
+        if (!within)
             return false;
-        const std::unique_ptr<QSvgRenderer> drawing = ReadDrawing(m_data->file);
-        if (!drawing)
-            return false;
-        drawing->render(&painter, target);
-        return true;
+        if (*within) {
+            const std::unique_ptr<QSvgRenderer> drawing = ReadDrawing(m_data->file);
+            if (!drawing)
+                return false;
+            drawing->render(&painter, target);
+            return true;
+        }
     }
     if (m_data->drawing && !worthCaching && !tooLarge && !tinted) {
         m_data->drawing->render(&painter, target);
@@ -384,7 +399,48 @@ Picture Picture::Grayed() const
 void Picture::StopDecoding() const
 {
     if (m_data && !m_data->file.isEmpty())
-        PictureStore::Instance().Forget(m_data->serial);
+        m_data->StopDecoding();
+}
+
+std::optional<bool> Picture::DrawsAsVectors(const QSize& fallback) const
+{
+    using Vectors = Data::Vectors;
+    if (const Vectors known = m_data->vectors; known != Vectors::Unknown)
+        return known == Vectors::Within;
+    const bool queued = g_PictureWaits == 0;
+    const PictureStore::Decoder check = [weak = std::weak_ptr(m_data), fallback,
+                                         queued](const QSize& pixels, std::stop_token stop) {
+        PictureRequest request;
+        request.kind = PictureRequest::Kind::Vectors;
+        request.pixels = pixels;
+        request.cost = VectorCheckCost();
+        {
+            const std::shared_ptr<Data> data = weak.lock();
+            if (!data)
+                return QImage();
+            request.path = data->file;
+        }
+        const PictureAnswer answer = PictureHelpers::Instance().Run(request, stop);
+        Picture picture;
+        if (!(picture.m_data = weak.lock()) || (answer.image.isNull() && stop.stop_requested()))
+            return QImage();
+        picture.m_data->Learn(answer.size);
+        picture.m_data->vectors = answer.image.isNull() ? Vectors::Past : Vectors::Within;
+        // Whoever waits for the store to be done then finds the rendering that stands in for the vectors.
+        if (answer.image.isNull() && queued)
+            picture.FileRendering(fallback, false);
+        return answer.image;
+    };
+    PictureStore& store = PictureStore::Instance();
+    if (queued) {
+        store.Request(
+            m_data->vectorSerial, kVectorCheckPixels, m_data->file,
+            [](const QSize&) { return VectorCheckCost(); }, check);
+        return std::nullopt;
+    }
+    store.DecodeNow(m_data->vectorSerial, kVectorCheckPixels, VectorCheckCost(), check);
+    const Vectors known = m_data->vectors;
+    return known == Vectors::Unknown ? std::nullopt : std::optional(known == Vectors::Within);
 }
 
 QImage Picture::FileRendering(const QSize& pixels, bool wait, std::stop_token stop) const
@@ -421,9 +477,7 @@ QImage Picture::FileRendering(const QSize& pixels, bool wait, std::stop_token st
             return QImage();
         data->Learn(answer.size);
         // A decode that was stopped says nothing of the picture.
-        if (!answer.image.isNull())
-            data->rendered = true;
-        else if (!stop.stop_requested())
+        if (answer.image.isNull() && !stop.stop_requested())
             data->failed = true;
         return answer.image;
     };

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stop_token>
 
 namespace kanvix {
@@ -17,8 +18,8 @@ namespace kanvix {
 /// decoded or rendered at the sizes it is drawn, by a helper process within a budget (PictureHelpers), into
 /// renderings that PictureStore holds; until one is ready Draw() draws nothing, and
 /// PictureStore::signal_Ready() tells when to draw again. A picture whose size lies past its head has an
-/// empty Size() until then. A vector device gets an SVG file's drawing itself, once it has rendered within
-/// its budget. Pictures may be used on any thread.
+/// empty Size() until then. A vector device gets an SVG file's drawing itself where a helper has drawn it
+/// into such outputs within its budget, and otherwise its rendering. Pictures may be used on any thread.
 class Picture
 {
 public:
@@ -59,6 +60,10 @@ private:
                                 const std::function<QImage()>& make);
     /// The rendering of a file at the pixels; without waiting, whatever rendering is held meanwhile, or null.
     QImage FileRendering(const QSize& pixels, bool wait, std::stop_token stop = {}) const;
+    /// Of a drawing, whether it goes to a vector device as vectors, checked now while pictures are waited
+    /// for; none while the check is queued. Where it does not, the check queues the rendering at the
+    /// fallback's pixels.
+    std::optional<bool> DrawsAsVectors(const QSize& fallback) const;
 
     std::shared_ptr<Data> m_data;
 };

@@ -4,6 +4,7 @@
 #include "base/picture/Drawing.h"
 #include "base/picture/Picture.h"
 #include "base/picture/PictureDecoder.h"
+#include "base/picture/VectorOutputs.h"
 #include "base/platform/HelperProcess.h"
 
 #include <QBuffer>
@@ -71,6 +72,8 @@ QImage Normalized(QImage image)
 PictureAnswer Answer(QIODevice& device, const PictureRequest& request)
 {
     using Kind = PictureRequest::Kind;
+    if (request.kind == Kind::Vectors)
+        return AnswerVectorCheck(device, request);
     const bool drawing = request.kind == Kind::Drawing || (request.kind == Kind::Any && IsDrawing(device));
     PictureAnswer answer;
     if (drawing) {
@@ -154,7 +157,7 @@ int ServePictureRequests(int socket)
         RequestHeader header;
         if (!HelperProcess::ReadFully(socket, reinterpret_cast<char*>(&header), sizeof header))
             return 0;
-        if (header.magic != kRequestMagic || header.kind > quint32(PictureRequest::Kind::Drawing)
+        if (header.magic != kRequestMagic || header.kind > quint32(PictureRequest::Kind::Vectors)
             || header.pathBytes > kMaxPathBytes || header.bytes > quint64(kMaxEntryBytes))
             return 1;
         PictureRequest request;

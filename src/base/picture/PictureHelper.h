@@ -15,7 +15,8 @@ class HelperProcess;
 /// One piece of work on a picture: its file, or its bytes where there is none, decoded or rendered.
 struct PictureRequest
 {
-    enum class Kind : quint32 { Any, Raster, Drawing };
+    /// Vectors: a drawing checked for a vector device (AnswerVectorCheck).
+    enum class Kind : quint32 { Any, Raster, Drawing, Vectors };
 
     Kind kind = Kind::Any;
     QString path;

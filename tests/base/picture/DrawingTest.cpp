@@ -399,17 +399,30 @@ TEST(Drawing, OfAFileIsSizedAtOnceAndRenderedOffTheThread)
     EXPECT_EQ(device.pixel(30, 20), qRgb(0, 0, 255));
     painter.end();
 
-    // A vector device gets the drawing itself at once.
-    QPicture vectors;
-    painter.begin(&vectors);
-    EXPECT_TRUE(Picture(sound).Draw(painter, QRectF(0, 0, 300, 200)));
-    painter.end();
-    QImage played(300, 200, QImage::Format_RGB32);
-    played.fill(Qt::white);
-    painter.begin(&played);
-    vectors.play(&painter);
-    painter.end();
-    EXPECT_EQ(played.pixel(150, 100), qRgb(0, 0, 255));
+    // A vector device gets the drawing itself once a helper has drawn it into such outputs: at once where
+    // pictures are waited for, and otherwise after the check has been queued.
+    for (const bool wait : {false, true}) {
+        SCOPED_TRACE(wait ? "waited for" : "queued");
+        const Picture fresh(MakeFile(wait ? "waited.svg" : "queued.svg", ContentOf(sound)));
+        QPicture vectors;
+        painter.begin(&vectors);
+        if (wait) {
+            const WaitForPictures decoded;
+            EXPECT_TRUE(fresh.Draw(painter, QRectF(0, 0, 300, 200)));
+        } else {
+            EXPECT_FALSE(fresh.Draw(painter, QRectF(0, 0, 300, 200)));
+            ASSERT_TRUE(PicturesArrive());
+            EXPECT_TRUE(fresh.Draw(painter, QRectF(0, 0, 300, 200)));
+        }
+        painter.end();
+        EXPECT_LT(vectors.size(), 10'000) << "as vectors, not as its rendering";
+        QImage played(300, 200, QImage::Format_RGB32);
+        played.fill(Qt::white);
+        painter.begin(&played);
+        vectors.play(&painter);
+        painter.end();
+        EXPECT_EQ(played.pixel(150, 100), qRgb(0, 0, 255));
+    }
 }
 
 } // namespace kanvix::test
