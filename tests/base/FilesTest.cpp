@@ -12,6 +12,13 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
     for (const int size : {100, 100'000}) { // Within Qt's write buffer, and beyond it.
         const FileSizeLimit limit(50);
         EXPECT_TRUE(WriteFile(path, QByteArray(size, 'x')).Error().startsWith("Cannot write file a.txt:\n"));
+        // As Qt's PDF engine writes: in pieces, whatever each write returns.
+        const Status made = WriteFileAsMade(path, [&](QIODevice& device) {
+            for (int piece = 0; piece < size / 10; ++piece)
+                device.write("xxxxxxxxxx");
+            return true;
+        });
+        EXPECT_TRUE(made.Error().startsWith("Cannot write file a.txt:\n"));
     }
     EXPECT_EQ(ContentOf(path), "old");
     EXPECT_EQ(QDir(TempPath("folder")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
