@@ -342,13 +342,14 @@ void PdfOfADrawingCostlyInVectors(benchmark::State& state)
         peak = PeakMegabytes();
         state.SetIterationTime(ms / 1e3);
     }
-    state.SetLabel(QString("%1: %2 in %3 ms, %4 MB; the program's %5, the helpers' peaks %6 MiB together, "
-                           "%7 ms of a helper's processor time at most; target 500 MiB")
+    state.SetLabel(QString("%1: %2 in %3 ms, %4 KB; the program's %5, the helpers' peaks %6 MiB together, "
+                           "%7 MiB the largest, %8 ms of a helper's processor time at most; target 500 MiB")
                        .arg(name, written ? "written" : "FAILED")
                        .arg(ms, 0, 'f', 0)
-                       .arg(double(QFileInfo(pdf).size()) / 1e6, 0, 'f', 1)
+                       .arg(QFileInfo(pdf).size() / 1024)
                        .arg(PeakText(peak, before))
                        .arg(helpers.TotalMegabytes(), 0, 'f', 0)
+                       .arg(helpers.LargestMegabytes(), 0, 'f', 0)
                        .arg(helpers.LongestMilliseconds())
                        .toStdString());
     QFile::remove(pdf);
