@@ -407,7 +407,7 @@ std::optional<bool> Picture::DrawsAsVectors(const QSize& fallback) const
     using Vectors = Data::Vectors;
     if (const Vectors known = m_data->vectors; known != Vectors::Unknown)
         return known == Vectors::Within;
-    const bool queued = g_PictureWaits == 0;
+    const bool queued = g_PictureWaits <= 0;
     const PictureStore::Decoder check = [weak = std::weak_ptr(m_data), fallback,
                                          queued](const QSize& pixels, std::stop_token stop) {
         PictureRequest request;
