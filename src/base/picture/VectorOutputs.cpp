@@ -49,12 +49,17 @@ bool Draw(QSvgRenderer& drawing, QPaintDevice& output, const CountingDevice& cou
 
 bool DrawsWithinVectorOutputs(QSvgRenderer& drawing)
 {
-    // How long a gradient repeats or a path runs does not change with the scale it is drawn at.
+    // How often a gradient repeats or how far a path runs does not change with the scale it is drawn at, but
+    // does with its shape.
     const QSize size = drawing.defaultSize();
     {
         CountingDevice counted;
         QPdfWriter pdf(&counted);
-        pdf.setPageLayout({QPageSize(QPageSize::A4), QPageLayout::Portrait, {}});
+        const QSizeF page = QSizeF(size)
+                                .scaled(QPageSize(QPageSize::A4).size(QPageSize::Point), Qt::KeepAspectRatio)
+                                .expandedTo({1, 1});
+        pdf.setPageLayout(
+            {QPageSize(page, QPageSize::Point, {}, QPageSize::ExactMatch), QPageLayout::Portrait, {}});
         if (!Draw(drawing, pdf, counted))
             return false;
     }
