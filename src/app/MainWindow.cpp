@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 
-#include "app/CoveredCanvasKeys.h"
+#include "app/CoveredCanvasActions.h"
 #include "app/MenuBar.h"
 #include "app/bars/QuickField.h"
 #include "app/bars/SideBar.h"
@@ -201,11 +201,12 @@ void MainWindow::CreateShortcuts()
 {
     MainView* view = &m_scrollArea->View();
     const CanvasActions page = ContextActions(*m_menuBar);
-    new CoveredCanvasKeys(
+    auto* covered = new CoveredCanvasActions(
         {m_menuBar->act_Undo, m_menuBar->act_Redo, page.cut, page.copy, page.paste, page.pasteInPlace,
          page.remove, page.duplicate, page.selectAll, page.deselect, page.invertSelection, page.group,
          page.ungroup, page.lock, page.unlockAll, page.front, page.back, page.forward, page.backward},
         [] { return ReplacesCanvas(g_SideMode); }, this);
+    connect(m_dock, &DockWidget::signal_SideChanged, covered, &CoveredCanvasActions::FollowCover);
     new QShortcut(Qt::Key_Plus, this, m_quickAdd, &QuickAdd::slot_FocusQuickAdd);
     (new QShortcut(Qt::Key_Space, this, view, &MainView::slot_EnableDragTool))->setAutoRepeat(false);
 
