@@ -71,7 +71,7 @@ MainWindow::MainWindow()
       m_toolBarObject(new ToolBarObject(*m_menuBar, m_quickAdd, this)), m_sideBar(new SideBar(this)),
       m_dock(new DockWidget(m_doc, m_library, this)), m_toolBarBrowser(new ToolBarBrowser(*m_menuBar, this)),
       m_toolBarTemplate(new ToolBarTemplate(*m_menuBar, m_dock->Content().TemplateBrowser(), this)),
-      m_workspace{*this, m_doc, *m_scrollArea, *m_menuBar},
+      m_workspace{*this, m_doc, *m_scrollArea, *m_menuBar, *m_property},
       m_layout(m_workspace,
                {m_tabBar, m_toolBarObject, m_toolBarBrowser, m_toolBarTemplate, m_sideBar, m_dock})
 {
