@@ -177,13 +177,31 @@ TEST_F(PanelField, AClickedButtonKeepsTheKeys)
     }
 }
 
-// Tab and Shift+Tab go round the panel's controls, each once, and never onto the page.
+// Tab and Shift+Tab go round the panel's controls, each once, in the order in which they stand, and never
+// onto the page.
 TEST_F(PanelField, TabKeepsToThePanel)
 {
     Add("a");
+    const auto* panel = Find<Property>();
+    QWidget* const bounds = &Control<QLineEdit>(*panel, "Bounds:");
+    bounds->setFocus();
+    int walked = 0;
+    for (QWidget* control = bounds; (Press("Tab"), QApplication::focusWidget() != bounds); ++walked) {
+        ASSERT_LT(walked, 30) << "the keys never come back";
+        QWidget* next = QApplication::focusWidget();
+        const QPoint from = control->mapTo(panel, control->rect().center());
+        const QPoint to = next->mapTo(panel, next->rect().center());
+        const bool sameLine = std::abs(to.y() - from.y()) <= control->height() / 4;
+        EXPECT_TRUE(sameLine ? to.x() > from.x() : to.y() > from.y()) << walked;
+        control = next;
+    }
+    EXPECT_GE(walked, 10) << "the label's controls";
+
+    Start();
+    Add("a");
     Add("b", {300, 300});
     Press("Ctrl+A, Ctrl+G");
-    auto* panel = Find<Property>();
+    panel = Find<Property>();
     auto& name = Control<QLineEdit>(*panel, "Name:");
     name.setFocus();
     QList<QWidget*> visited;

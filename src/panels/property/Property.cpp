@@ -110,6 +110,21 @@ private:
     Property& m_panel;
 };
 
+// The controls that Tab reaches, in the order of the layouts, which is the order in which they stand.
+QList<QWidget*> ControlsIn(const QLayout& layout)
+{
+    QList<QWidget*> controls;
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        QWidget* widget = item->widget();
+        if (widget && (widget->focusPolicy() & Qt::TabFocus))
+            controls += widget;
+        else if (const QLayout* inner = widget ? widget->layout() : item->layout())
+            controls += ControlsIn(*inner);
+    }
+    return controls;
+}
+
 Status SaveCapture(const CaptureDlg& dialog, const QString& path, QWidget* parent)
 {
     enum Step { Started, Cut, Saved };
@@ -173,6 +188,10 @@ void Property::BuildRows()
     installEventFilter(this);
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
+    // Tab follows the controls as they stand, whatever the order in which they were made.
+    const QList<QWidget*> controls = ControlsIn(*m_grid);
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        setTabOrder(controls[i - 1], controls[i]);
     slot_UpdateLang();
 }
 
