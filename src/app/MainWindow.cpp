@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 
-#include "app/CoveredCanvasKeys.h"
+#include "app/CoveredCanvasActions.h"
 #include "app/MenuBar.h"
 #include "app/bars/QuickField.h"
 #include "app/bars/SideBar.h"
@@ -71,7 +71,7 @@ MainWindow::MainWindow()
       m_toolBarObject(new ToolBarObject(*m_menuBar, m_quickAdd, this)), m_sideBar(new SideBar(this)),
       m_dock(new DockWidget(m_doc, m_library, this)), m_toolBarBrowser(new ToolBarBrowser(*m_menuBar, this)),
       m_toolBarTemplate(new ToolBarTemplate(*m_menuBar, m_dock->Content().TemplateBrowser(), this)),
-      m_workspace{*this, m_doc, *m_scrollArea, *m_menuBar},
+      m_workspace{*this, m_doc, *m_scrollArea, *m_menuBar, *m_property},
       m_layout(m_workspace,
                {m_tabBar, m_toolBarObject, m_toolBarBrowser, m_toolBarTemplate, m_sideBar, m_dock})
 {
@@ -201,11 +201,12 @@ void MainWindow::CreateShortcuts()
 {
     MainView* view = &m_scrollArea->View();
     const CanvasActions page = ContextActions(*m_menuBar);
-    new CoveredCanvasKeys(
+    auto* covered = new CoveredCanvasActions(
         {m_menuBar->act_Undo, m_menuBar->act_Redo, page.cut, page.copy, page.paste, page.pasteInPlace,
          page.remove, page.duplicate, page.selectAll, page.deselect, page.invertSelection, page.group,
          page.ungroup, page.lock, page.unlockAll, page.front, page.back, page.forward, page.backward},
         [] { return ReplacesCanvas(g_SideMode); }, this);
+    connect(m_dock, &DockWidget::signal_SideChanged, covered, &CoveredCanvasActions::FollowCover);
     new QShortcut(Qt::Key_Plus, this, m_quickAdd, &QuickAdd::slot_FocusQuickAdd);
     (new QShortcut(Qt::Key_Space, this, view, &MainView::slot_EnableDragTool))->setAutoRepeat(false);
 

@@ -84,7 +84,7 @@ private:
     ViewCommands m_view{m_workspace};
     OutputCommands m_output{m_workspace};
     AppCommands m_app{m_workspace};
-    PropertySlots m_properties{m_workspace, *m_property, m_library};
+    PropertySlots m_properties{m_workspace, m_library};
     LayoutCommands m_layout;
     PresentationCommands m_presentation{m_workspace, m_layout};
     bool m_painted = false;

@@ -22,7 +22,8 @@ void ColorButton::SetColor(const QColor& color)
 void ColorButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_border);
+    // The swatch that has the keys shows it, as a field does.
+    painter.fillRect(rect(), hasFocus() ? palette().color(QPalette::Highlight) : m_border);
     painter.fillRect(rect().adjusted(1, 1, -1, -1), Qt::white);
     painter.fillRect(rect().adjusted(2, 2, -2, -2), QColor(m_color.rgb()));
 }

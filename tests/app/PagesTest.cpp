@@ -32,6 +32,8 @@ protected:
         QTest::mousePress(Tabs(), Qt::RightButton, {}, Tab(index));
         QContextMenuEvent event(QContextMenuEvent::Mouse, Tab(index), {});
         QApplication::sendEvent(Tabs(), &event);
+        // A button left down would make the tests that follow drag.
+        QTest::mouseRelease(Tabs(), Qt::RightButton, {}, Tab(index));
     }
 };
 

@@ -155,3 +155,60 @@ TEST_F(SideDockInWindow, ASavedTemplateIsListedFoundAndInserted)
 }
 
 } // namespace kanvix::test
+
+namespace kanvix::test {
+
+// Behind the page browser and the templates no command of the menus, the tool bar or the context menus acts
+// on the page's elements unseen; each is as it was once the canvas shows again.
+TEST_F(SideDockInWindow, TheElementCommandsWaitForTheCanvas)
+{
+    Add("A");
+    Add("B", {200, 200});
+    Press("Ctrl+Z");
+    const MenuBar& menus = Menus();
+    const QList<QAction*> commands = {menus.act_Undo,
+                                      menus.act_Redo,
+                                      menus.act_Cut,
+                                      menus.act_Copy,
+                                      menus.act_Paste,
+                                      menus.act_PasteInPlace,
+                                      menus.act_Delete,
+                                      menus.act_Duplicate,
+                                      menus.act_SelectAll,
+                                      menus.act_UnSelect,
+                                      menus.act_InvertSelection,
+                                      menus.act_Group,
+                                      menus.act_Ungroup,
+                                      menus.act_Lock,
+                                      menus.act_UnlockAll,
+                                      menus.act_Front,
+                                      menus.act_Back,
+                                      menus.act_Forward,
+                                      menus.act_Backward};
+    const auto enabled = [&] {
+        QString states;
+        for (const QAction* action : commands)
+            states += action->isEnabled() ? '1' : '0';
+        return states;
+    };
+    const QString shown = enabled();
+    EXPECT_EQ(shown, "1111111111111111111");
+    for (const char* cover : {"F2", "F3"}) {
+        Press(cover);
+        EXPECT_EQ(enabled(), QString(commands.size(), '0')) << cover;
+        for (QAction* action : commands)
+            action->trigger();
+        EXPECT_EQ(Captions(Objects()), "A") << cover;
+        Press(cover);
+        EXPECT_EQ(enabled(), shown) << cover;
+    }
+    // Undo and Redo follow the history, which may change meanwhile.
+    Press("Ctrl+Y, F3");
+    EXPECT_EQ(enabled()[1], '0');
+    Doc().Undo();
+    EXPECT_EQ(enabled(), QString(commands.size(), '0'));
+    Press("F3");
+    EXPECT_EQ(enabled(), shown);
+}
+
+} // namespace kanvix::test

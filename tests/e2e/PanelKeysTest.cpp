@@ -5,7 +5,7 @@
 
 namespace kanvix::test {
 
-class PanelKeys;
+class PanelPage;
 
 namespace {
 
@@ -28,6 +28,9 @@ constexpr QPoint kOpacityHandle(260, 395);
 constexpr QPoint kOpacityTrack(207, 395);
 constexpr QPoint kSizeBox(259, 420);
 constexpr QPoint kShowBorder(578, 461);
+constexpr QPoint kBold(183, 420);
+// Beside every element.
+constexpr QPoint kOnCanvas(800, 560);
 
 /// One step of the user: keys, typing, or a click that opens or closes windows of the program.
 struct Step
@@ -137,8 +140,8 @@ QString Described(const MainDoc& doc)
 
 } // namespace
 
-/// The program on the page, with or without a caption being typed when the control is clicked.
-class PanelKeys : public Desktop, public testing::WithParamInterface<std::pair<const Case*, bool>>
+/// The program on the page.
+class PanelPage : public Desktop
 {
 protected:
     void SetUp() override
@@ -169,6 +172,25 @@ protected:
         WaitUntil("the windows", [&] { return ProgramWindows() == step.windows; });
     }
 
+    /// Starts the program and selects the element of the case, with a step undone, which Redo would bring
+    /// back.
+    QProcess& StartOn(const Case& row)
+    {
+        QProcess& program = StartEditor({m_path}, "panel - ");
+        const QPoint panel = row.list ? kListPanel : kInputPanel;
+        const QColor canvas = PaintedPixel(panel);
+        Click(row.list ? kOnList : kOnInput);
+        WaitUntil("the panel", [&] { return Screenshot().pixelColor(panel) != canvas; });
+        Desktop::Keys("Right Right ctrl+z");
+        return program;
+    }
+
+    /// The page once each step of the case is undone.
+    QString Undone(const Case& row) const
+    {
+        return QString(m_original).replace(row.list ? "L@500" : "T@100", row.list ? "L@501" : "T@101");
+    }
+
     QString Saved()
     {
         MainDoc doc;
@@ -180,19 +202,18 @@ protected:
     QString m_original;
 };
 
+/// With or without a caption being typed when the control is clicked.
+class PanelKeys : public PanelPage, public testing::WithParamInterface<std::pair<const Case*, bool>>
+{
+};
+
 // After a click on a control of the panel the keys are the control's, until Escape gives them back to the
 // canvas: the keys of the page, Delete, Space and Ctrl+A among them, leave the page alone, and Undo and Redo
 // in a field step through its typing. An open caption edit ends first, as a step of its own.
 TEST_P(PanelKeys, AClickGivesTheControlTheKeys)
 {
     const auto& [row, editing] = GetParam();
-    QProcess& program = StartEditor({m_path}, "panel - ");
-    const QPoint panel = row->list ? kListPanel : kInputPanel;
-    const QColor canvas = PaintedPixel(panel);
-    Click(row->list ? kOnList : kOnInput);
-    WaitUntil("the panel", [&] { return Screenshot().pixelColor(panel) != canvas; });
-    // A step undone, which Redo would bring back.
-    Desktop::Keys("Right Right ctrl+z");
+    QProcess& program = StartOn(*row);
     if (editing) {
         Desktop::Keys(row->list ? "Return ctrl+End" : "Return End");
         Desktop::Type("X");
@@ -206,12 +227,100 @@ TEST_P(PanelKeys, AClickGivesTheControlTheKeys)
         page.replace(row->list ? "L@" : "T@", row->list ? "LX@" : "TX@");
     EXPECT_EQ(Saved(), page);
     Desktop::Keys(QString(" ctrl+z").repeated(1 + row->edits + editing).trimmed());
-    const QString before =
-        QString(m_original).replace(row->list ? "L@500" : "T@100", row->list ? "L@501" : "T@101");
-    EXPECT_EQ(Saved(), before) << "after an Undo of each step";
+    EXPECT_EQ(Saved(), Undone(*row)) << "after an Undo of each step";
     Desktop::Keys("ctrl+q");
     WaitForExit(program);
 }
+
+namespace {
+
+/// How the user leaves a control of the panel after an edit in it.
+enum class Leave { CanvasClick, Tab, Save, Quit };
+const char* const kLeaves[] = {"CanvasClick", "Tab", "Save", "Quit"};
+
+/// An edit in a control of each kind, as in Case, where " plain" says that the input box is no longer bold.
+const Case kEdits[] = {
+    {"Field",
+     false,
+     {Click(kBoundsField), Keys("ctrl+a Delete"), Type("0120010002000030")},
+     "T@120 o57 s0 10pt #ffffff | L@500 b1 | B@100",
+     1},
+    {"Slider",
+     false,
+     {Click(kOpacityHandle), Keys("Left Left")},
+     "T@101 o55 s0 10pt #ffffff | L@500 b1 | B@100",
+     2},
+    {"Box",
+     false,
+     {Click(kStateBox, 2), Keys("Escape"), Keys("Down")},
+     "T@101 o57 s1 10pt #ffffff | L@500 b1 | B@100",
+     1},
+    {"CheckBox", true, {Click(kShowBorder)}, "T@100 o57 s0 10pt #ffffff | L@501 b0 | B@100", 1},
+    {"ColorButton",
+     false,
+     {Click(kColorButton, 2), Keys("Escape")},
+     "T@101 o57 s0 10pt #ffffff | L@500 b1 | B@100",
+     0},
+    {"PushButton", false, {Click(kBold)}, "T@101 o57 s0 10pt #ffffff plain | L@500 b1 | B@100", 1},
+};
+
+QString WithStyle(const MainDoc& doc)
+{
+    QString page = Described(doc);
+    for (const ObjectPtr& object : doc.CurrentObjects()) {
+        if (object->Kind() == KindId::TextInput && !object->font.bold())
+            page.replace(" | L", " plain | L");
+    }
+    return page;
+}
+
+} // namespace
+
+class PanelLeave : public PanelPage, public testing::WithParamInterface<std::tuple<int, int>>
+{
+};
+
+// An edit in a control of the panel counts however the control is left, and each of its steps is one to undo:
+// a field's typing is applied, and the other controls have applied theirs already.
+TEST_P(PanelLeave, WhatWasDoneInTheControlIsSavedAndUndoneStepByStep)
+{
+    const Case* row = &kEdits[std::get<0>(GetParam())];
+    const Leave way = Leave(std::get<1>(GetParam()));
+    QProcess& program = StartOn(*row);
+    for (const Step& step : row->steps)
+        Take(step);
+
+    MainDoc saved;
+    if (way == Leave::CanvasClick)
+        Desktop::Click(kOnCanvas);
+    else if (way == Leave::Tab)
+        Desktop::Keys("Tab");
+    if (way == Leave::Quit) {
+        Take(test::Keys("ctrl+q", 2));
+        Desktop::Keys("Return"); // Save.
+        WaitForExit(program);
+        EXPECT_TRUE(OpenPackage(saved, m_path, false).read);
+    } else {
+        SaveAndRead(m_path, saved);
+    }
+    EXPECT_EQ(WithStyle(saved), row->page);
+    if (way == Leave::Quit)
+        return;
+
+    Desktop::Keys(QString(" ctrl+z").repeated(row->edits).prepend("Escape"));
+    MainDoc undone;
+    SaveAndRead(m_path, undone);
+    EXPECT_EQ(WithStyle(undone), Undone(*row)) << "after an Undo of each step";
+    Desktop::Keys("ctrl+q");
+    WaitForExit(program);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, PanelLeave,
+                         testing::Combine(testing::Range(0, int(std::size(kEdits))), testing::Range(0, 4)),
+                         [](const auto& info) {
+                             return std::string(kEdits[std::get<0>(info.param)].name) + "_"
+                                    + kLeaves[std::get<1>(info.param)];
+                         });
 
 std::vector<std::pair<const Case*, bool>> Cases()
 {

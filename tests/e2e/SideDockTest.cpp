@@ -79,4 +79,44 @@ TEST_F(SideDock, KeysOfThePageDoNothingBehindAViewThatCoversIt)
     WaitForExit(editor);
 }
 
+// Behind the page browser and the templates the Edit menu offers none of its commands that act on the page's
+// elements: however the keys walk it, they reach Find... alone. With the canvas shown, the first is Cut.
+TEST_F(SideDock, TheEditMenuOffersNothingForThePageBehindAViewThatCoversIt)
+{
+    const QString path = MakeColoredPages("pages.kanvix");
+    QProcess& editor = StartEditor({path}, "pages - ");
+    constexpr QPoint kOnFirstPage(500, 450);
+    constexpr QPoint kPalette(1422, 128);
+    constexpr QPoint kCovering[] = {{1422, 226}, {1422, 178}};
+    const auto choose = [&](const QString& walk) {
+        Keys("alt+e");
+        WaitUntil("the menu", [&] { return ProgramWindows() == 2; });
+        Keys(walk);
+    };
+    Keys("ctrl+a");
+    for (const QPoint& view : kCovering) {
+        Click(view);
+        WaitUntil("the covering view",
+                  [&] { return Screenshot().pixelColor(kOnFirstPage) != kPageColors[0]; });
+        for (const char* walk : {"Return", "Down Down Return", "Up Return"}) {
+            choose(walk);
+            WaitForWindow("Find");
+            Keys("Escape");
+            WaitUntil("the window alone", [&] { return ProgramWindows() == 1; });
+        }
+        Click(kPalette);
+        WaitForPixel(kOnFirstPage, kPageColors[0]);
+    }
+    MainDoc doc;
+    SaveAndRead(path, doc);
+    EXPECT_EQ(doc.PageAt(1)->objects.size(), 1u);
+    choose("Return");
+    WaitUntil("the window alone", [&] { return ProgramWindows() == 1; });
+    MainDoc cut;
+    SaveAndRead(path, cut);
+    EXPECT_TRUE(cut.PageAt(1)->objects.empty());
+    Keys("ctrl+q");
+    WaitForExit(editor);
+}
+
 } // namespace kanvix::test

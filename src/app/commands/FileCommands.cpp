@@ -133,7 +133,7 @@ void FileCommands::OpenStartFile(const QString& path)
 
 FileCommands::SaveAnswer FileCommands::AskToSave()
 {
-    m_view.EndEdit(false); // A caption that is still being typed is an edit too.
+    EndEdits();
     bool triedToSave = false;
     const bool stop = MaybeSave(&m_window, m_doc, [&] {
         triedToSave = true;
@@ -169,15 +169,14 @@ bool FileCommands::slot_SaveAs()
 
 bool FileCommands::SaveTo(const QString& path)
 {
-    if (m_view.IsEditing())
-        m_view.EndEdit(false);
+    EndEdits();
     return Succeeded(&m_window, WithProgress(m_window, Lang::Get(Lang::MessageBox, "Save"),
                                              std::bind_front(SavePackage, std::ref(m_doc), path)));
 }
 
 void FileCommands::slot_SaveAsTemplates()
 {
-    m_view.EndEdit(false);
+    EndEdits();
     const QString title =
         AskText(&m_window, Lang::Get(Lang::MessageBox, "Name"),
                 Lang::Get(Lang::MessageBox, "Please input template title:"), m_doc.CurrentPage().title)

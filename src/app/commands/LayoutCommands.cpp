@@ -96,7 +96,7 @@ void LayoutCommands::FollowSideMode()
     m_bars.sideBar->SetCurrent();
     SetToolBarVisible(m_actions.act_ToolBar->isChecked());
     if (ReplacesCanvas(g_SideMode)) {
-        m_view.EndEdit(false);
+        EndEdits();
         m_doc.UpdateProperty();
         m_scrollArea.hide();
     } else if (m_scrollArea.isHidden()) {

@@ -36,7 +36,7 @@ void PresentationCommands::slot_Fullscreen()
 
 void PresentationCommands::Enter()
 {
-    m_view.EndEdit(false);
+    EndEdits();
     m_doc.LeaveGroupEdit();
     m_doc.UpdateProperty(true);
     m_formerState = m_window.windowState() & ~Qt::WindowFullScreen;

@@ -26,8 +26,8 @@ int AlignmentAt(const Alignments& alignments, int index)
 
 } // namespace
 
-PropertySlots::PropertySlots(const Workspace& workspace, Property& panel, CustomizeLibrary& library)
-    : CommandFamily(workspace), m_panel(panel), m_library(library)
+PropertySlots::PropertySlots(const Workspace& workspace, CustomizeLibrary& library)
+    : CommandFamily(workspace), m_library(library)
 {
     m_panel.SetActions({m_actions.act_Delete, m_actions.act_Duplicate, m_actions.act_Group,
                         m_actions.act_Ungroup, m_actions.act_Lock, m_actions.act_UnlockAll,

@@ -14,7 +14,7 @@ class PropertySlots : public CommandFamily
     Q_OBJECT
 
 public:
-    PropertySlots(const Workspace& workspace, Property& panel, CustomizeLibrary& library);
+    PropertySlots(const Workspace& workspace, CustomizeLibrary& library);
 
     /// Whether the panel floats and is pinned is kept from run to run.
     void RestoreLayout();
@@ -49,7 +49,6 @@ private:
     void UpdateProperty(bool hide);
     void FollowSelection();
 
-    Property& m_panel;
     CustomizeLibrary& m_library;
     LivePreview m_preview{m_doc};
 };

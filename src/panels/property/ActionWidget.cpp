@@ -28,6 +28,8 @@ void ActionWidget::SetActions(const Actions& actions)
     for (const auto& [action, icon] : buttons) {
         auto* button = new ToolButton(this, true, true);
         SetToolButtonSize(button);
+        // The page's commands, as on the tool bar: they leave the keys where they are.
+        button->setFocusPolicy(Qt::NoFocus);
         button->setIcon(PictureIcon(icon));
         const auto showTip = [button, action = action] { button->setToolTip(action->toolTip()); };
         showTip();

@@ -23,10 +23,9 @@ QString FourDigits(qreal value)
 
 } // namespace
 
-BoundsField::BoundsField(QWidget* parent) : QLineEdit(parent)
+BoundsField::BoundsField(QWidget* parent) : PanelField(parent)
 {
     setInputMask("9000,9000  9000,9000;_");
-    connect(this, &QLineEdit::returnPressed, this, &BoundsField::slot_XYWH);
 }
 
 QSize BoundsField::sizeHint() const
@@ -46,19 +45,18 @@ void BoundsField::FillXYWH(const Object& object)
 {
     const QRectF& r = object.Rect();
     const int cursor = cursorPosition();
-    setText(QString("%1,%2  %3,%4")
-                .arg(FourDigits(r.x()), FourDigits(r.y()), FourDigits(r.width()), FourDigits(r.height())));
+    Show(QString("%1,%2  %3,%4")
+             .arg(FourDigits(r.x()), FourDigits(r.y()), FourDigits(r.width()), FourDigits(r.height())));
     setCursorPosition(cursor);
-    m_former = text();
     m_group = object.Kind() == KindId::ObjectGroup;
 }
 
-void BoundsField::slot_XYWH()
+bool BoundsField::Send(const QString& formerText)
 {
-    const Numbers former = Parse(std::exchange(m_former, text()));
+    const Numbers former = Parse(formerText);
     Numbers numbers = Parse(text());
     if (numbers == former)
-        return;
+        return true;
     auto& [x, y, width, height] = numbers;
     if (m_group) {
         width = std::max<qreal>(width, ObjectGroup::MinimumSize());
@@ -69,6 +67,7 @@ void BoundsField::slot_XYWH()
         });
     }
     emit signal_XYWH({x, y, width, height});
+    return true;
 }
 
 } // namespace kanvix

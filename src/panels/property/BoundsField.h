@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QLineEdit>
+#include "panels/property/PanelField.h"
 
 namespace kanvix {
 
 class Object;
 
 /// Shows and edits an element's rectangle as "x,y  width,height".
-class BoundsField : public QLineEdit
+class BoundsField : public PanelField
 {
     Q_OBJECT
 
@@ -21,14 +21,13 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
-    /// On Return. What the user has not changed is XYWHCommand::kKeep, except for a group.
+    /// What the user has not changed is XYWHCommand::kKeep, except for a group.
     void signal_XYWH(const QRectF& rect);
 
-private:
-    void slot_XYWH();
+protected:
+    bool Send(const QString& formerText) override;
 
-    /// The text as last filled or committed.
-    QString m_former;
+private:
     bool m_group = false;
 };
 

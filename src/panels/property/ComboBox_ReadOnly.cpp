@@ -32,7 +32,8 @@ void ComboBox_ReadOnly::paintEvent(QPaintEvent*)
     ground.setColorAt(1, underMouse() ? QColor(150, 150, 150) : QColor(240, 240, 240));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(ground);
-    painter.setPen(QColor(120, 120, 120));
+    // The box that has the keys shows it, as the panel's other controls do.
+    painter.setPen(hasFocus() ? palette().color(QPalette::Highlight) : QColor(120, 120, 120));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
 
     painter.setPen(Qt::black);

@@ -1,28 +1,27 @@
 #pragma once
 
-#include <QLineEdit>
+#include "panels/property/PanelField.h"
 
 namespace kanvix {
 
 class Object;
 
 /// Shows and edits the name of a group.
-class NameField : public QLineEdit
+class NameField : public PanelField
 {
     Q_OBJECT
 
 public:
-    explicit NameField(QWidget* parent);
+    explicit NameField(QWidget* parent) : PanelField(parent) {}
 
     void ShowName(const Object& object);
-    /// Commits the text, as Return does. The name that every unnamed group goes by is refused.
-    void slot_NewDefineName();
 
 signals:
     void signal_NewDefineName(const QString& name);
 
-private:
-    QString m_name;
+protected:
+    /// The name that every unnamed group goes by is refused.
+    bool Send(const QString& former) override;
 };
 
 } // namespace kanvix

@@ -9,6 +9,7 @@
 #include "model/Caption.h"
 #include "model/Mixins.h"
 #include "panels/property/Label_Right.h"
+#include "panels/property/PanelField.h"
 #include "panels/property/PropertyRows.h"
 #include "panels/property/PropertySection.h"
 #include "panels/property/SectionWidgets.h"
@@ -24,6 +25,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -82,6 +84,47 @@ QLineEdit* FieldOf(QObject* control)
     return field && !field->isReadOnly() ? field : nullptr;
 }
 
+// Sees the events of the whole program, as an open caption edit does, so that whatever the user chooses
+// elsewhere finds the field applied: any shortcut that fires, a menu's letter among them, and a press on
+// another widget. A press in a menu is left alone: the menu bar's own press came first, or the menu is the
+// field's.
+class FieldEnd final : public QObject
+{
+public:
+    explicit FieldEnd(Property& panel) : QObject(&panel), m_panel(panel) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        if (type == QEvent::Shortcut
+            || (press && widget && widget != QApplication::focusWidget()
+                && !qobject_cast<QMenu*>(widget->window())))
+            m_panel.EndFieldEdit();
+        return false;
+    }
+
+private:
+    Property& m_panel;
+};
+
+// The controls that Tab reaches, in the order of the layouts, which is the order in which they stand.
+QList<QWidget*> ControlsIn(const QLayout& layout)
+{
+    QList<QWidget*> controls;
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        QWidget* widget = item->widget();
+        if (widget && (widget->focusPolicy() & Qt::TabFocus))
+            controls += widget;
+        else if (const QLayout* inner = widget ? widget->layout() : item->layout())
+            controls += ControlsIn(*inner);
+    }
+    return controls;
+}
+
 Status SaveCapture(const CaptureDlg& dialog, const QString& path, QWidget* parent)
 {
     enum Step { Started, Cut, Saved };
@@ -112,6 +155,9 @@ Property::Property(const MainDoc& doc, QWidget* mainWindow)
         if (!isHidden())
             FillRows();
     });
+    // Before another element is selected, or another page shown, whatever does it.
+    connect(&doc, &MainDoc::signal_AboutToChange, this, &Property::EndFieldEdit);
+    new FieldEnd(*this);
 }
 
 void Property::InitUI()
@@ -142,6 +188,10 @@ void Property::BuildRows()
     installEventFilter(this);
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
+    // Tab follows the controls as they stand, whatever the order in which they were made.
+    const QList<QWidget*> controls = ControlsIn(*m_grid);
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        setTabOrder(controls[i - 1], controls[i]);
     slot_UpdateLang();
 }
 
@@ -165,6 +215,12 @@ void Property::SetObjects(const ObjectList& objects)
     m_title->setText(ElidedText(m_title->fontMetrics(), TitleOf(objects), kMaxTitleWidth));
     ShowSection(*m_align, objects.size() > 1);
     FillRows();
+}
+
+void Property::EndFieldEdit()
+{
+    if (auto* field = dynamic_cast<PanelField*>(QApplication::focusWidget()); field && isAncestorOf(field))
+        field->Apply();
 }
 
 void Property::FillRows()
@@ -260,10 +316,30 @@ bool Property::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (!overrides && key.key() == Qt::Key_Escape && watched == QApplication::focusWidget() && m_canvas) {
+        if (auto* field = dynamic_cast<PanelField*>(watched))
+            field->Revert();
         m_canvas->setFocus();
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool Property::focusNextPrevChild(bool next)
+{
+    QWidget* const start = QApplication::focusWidget();
+    if (!start || (start != this && !isAncestorOf(start)))
+        return QWidget::focusNextPrevChild(next);
+    // The chain runs through the whole window: the panel's controls are those of it that lie within.
+    for (QWidget* control = start;;) {
+        control = next ? control->nextInFocusChain() : control->previousInFocusChain();
+        if (control == start)
+            return true;
+        if (isAncestorOf(control) && control->isVisible() && control->isEnabled() && !control->focusProxy()
+            && (control->focusPolicy() & Qt::TabFocus)) {
+            control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
 }
 
 void Property::paintEvent(QPaintEvent*)

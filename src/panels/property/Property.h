@@ -40,6 +40,9 @@ public:
     void BuildRows();
     /// Shows the title and the rows for a selection, with the values of its first element.
     void SetObjects(const ObjectList& objects);
+    /// Applies what is typed into the field that has the keys, as leaving the field does. The panel calls it
+    /// itself before any change of the document and before whatever the user chooses elsewhere.
+    void EndFieldEdit();
 
     void slot_Link();
     void slot_LoadImage();
@@ -116,6 +119,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Tab and Shift+Tab keep to the panel's controls.
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent*) override;
 
 private:

@@ -224,7 +224,7 @@ void BuildName(PropertySection& s)
     s.OnFill(std::bind_front(&NameField::ShowName, field));
     QObject::connect(field, &NameField::signal_NewDefineName, &s.Panel(), &Property::signal_NewDefineName);
     const auto customize = [field](Property& panel) {
-        field->slot_NewDefineName();
+        field->Apply();
         emit panel.signal_Customize();
     };
     s.AddLine(

@@ -102,7 +102,7 @@ Controls PropertySection::Button(const QString& icon, const Sender<>& send, std:
 
 Controls PropertySection::TextButton(LangText text, const Sender<>& send)
 {
-    auto* button = new QToolButton(this);
+    QToolButton* button = NewButton();
     OnLanguage(text, std::bind_front(&QToolButton::setText, button));
     return BindClick(button, send);
 }
@@ -132,7 +132,7 @@ Controls PropertySection::TextChoice(const QStringList& texts, const Reader& rea
 {
     QList<QAbstractButton*> buttons;
     for (const QString& text : texts) {
-        buttons += new QToolButton(this);
+        buttons += NewButton();
         buttons.last()->setText(text);
     }
     return BindChoice(buttons, read, send);
@@ -222,9 +222,17 @@ void PropertySection::OnLanguage(LangText text, const std::function<void(const Q
     m_translators.append([text, show] { show(text.Translated()); });
 }
 
-QAbstractButton* PropertySection::IconButton(const QString& icon)
+QToolButton* PropertySection::NewButton()
 {
     auto* button = new QToolButton(this);
+    button->setFocusPolicy(
+        Qt::StrongFocus); // A click gives it the keys, as it gives them to the other controls.
+    return button;
+}
+
+QAbstractButton* PropertySection::IconButton(const QString& icon)
+{
+    QToolButton* button = NewButton();
     button->setObjectName(icon);
     button->setIcon(PictureIcon(":/Property/" + icon));
     button->setIconSize({16, 16});

@@ -12,6 +12,7 @@
 class QAbstractButton;
 class QGridLayout;
 class QSlider;
+class QToolButton;
 
 namespace kanvix {
 
@@ -95,6 +96,7 @@ protected:
 private:
     void OnValue(const Reader& read, const std::function<void(int)>& show);
     void OnLanguage(LangText text, const std::function<void(const QString&)>& show);
+    QToolButton* NewButton();
     QAbstractButton* IconButton(const QString& icon);
     Controls BindClick(QAbstractButton* button, const Sender<>& send);
     Controls BindCheck(QAbstractButton* button, const Reader& read, const Sender<bool>& send);
