@@ -28,8 +28,6 @@ namespace {
 
 // Beyond this many pixels on a side a rendering costs more to keep than to repeat.
 constexpr qreal kMaxRenderedSide = 2048;
-// Beyond this many, smoothing the outlines of a drawing takes seconds, so a rendering is enlarged instead.
-constexpr qreal kMaxDrawnSide = 16384;
 constexpr qsizetype kCacheBytes = 16 << 20;
 // Pixels per unit of a tinted drawing on paper or in an SVG file, where it has to be an image.
 constexpr qreal kPrintScale = 4;

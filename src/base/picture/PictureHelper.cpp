@@ -75,6 +75,11 @@ QImage Normalized(QImage image)
     return image;
 }
 
+bool Covers(const QSize& size, const QSize& pixels)
+{
+    return pixels.width() <= size.width() && pixels.height() <= size.height();
+}
+
 PictureAnswer Answer(QIODevice& device, const PictureRequest& request)
 {
     using Kind = PictureRequest::Kind;
@@ -87,7 +92,8 @@ PictureAnswer Answer(QIODevice& device, const PictureRequest& request)
         answer.size = read->defaultSize();
         const QSize pixels =
             request.pixels.isValid() ? request.pixels : PictureRequest::Fitted(answer.size, request.fit);
-        if (pixels.isEmpty() || DrawingCost(pixels) > qint64(kMaxPictureMegabytes) << 20)
+        if (pixels.isEmpty() || !Covers({kMaxDrawnSide, kMaxDrawnSide}, pixels)
+            || DrawingCost(pixels) > qint64(kMaxPictureMegabytes) << 20)
             return answer;
         answer.image = RenderDrawing(*read, pixels);
     } else {
@@ -124,11 +130,6 @@ template <typename T>
 QByteArrayView AsBytes(const T& value)
 {
     return {reinterpret_cast<const char*>(&value), sizeof value};
-}
-
-bool Covers(const QSize& size, const QSize& pixels)
-{
-    return pixels.width() <= size.width() && pixels.height() <= size.height();
 }
 
 // Whether the request asks for no more than the program ever asks: an image within the decode bound, a fit

@@ -408,3 +408,19 @@ TEST(PictureHelpers, APictureOfManyBytesBesidesItsPixelsDecodesFromBytesAsFromIt
     EXPECT_EQ(ReadImage(path).size(), QSize(100, 100));
     EXPECT_EQ(ReadImage(bytes).size(), QSize(100, 100));
 }
+
+// Found by fuzzing the helper's reader of requests: such a render takes minutes, though its pixels fit.
+TEST(PictureHelpers, ADrawingIsNotRenderedAtASideLongerThanTheProgramDraws)
+{
+    PictureRequest request;
+    request.kind = PictureRequest::Kind::Drawing;
+    request.bytes =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect width='20' height='10' "
+        "fill='red'/><text x='1' y='9'>x</text></svg>";
+    request.pixels = {5, 524291};
+    const PictureAnswer answer = AnswerPictureRequest(request);
+    EXPECT_EQ(answer.size, QSize(20, 10));
+    EXPECT_TRUE(answer.image.isNull());
+    request.pixels = {5, 16384};
+    EXPECT_EQ(AnswerPictureRequest(request).image.size(), request.pixels);
+}
