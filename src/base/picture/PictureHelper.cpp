@@ -59,10 +59,11 @@ struct AnswerHeader
 enum RequestFlag : quint32 { kLargest = 1, kGray = 2 };
 
 // The formats that an answer comes in: what the decoders yield most, with no colour table to send.
-bool IsAnswerFormat(QImage::Format format)
+// Of a number, since one that a helper sends may lie outside the enumeration.
+bool IsAnswerFormat(quint32 format)
 {
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied
-           || format == QImage::Format_Grayscale8;
+    return format == quint32(QImage::Format_RGB32) || format == quint32(QImage::Format_ARGB32_Premultiplied)
+           || format == quint32(QImage::Format_Grayscale8);
 }
 
 QImage Normalized(QImage image)
@@ -93,7 +94,7 @@ PictureAnswer Answer(QIODevice& device, const PictureRequest& request)
         const QSize pixels =
             request.pixels.isValid() ? request.pixels : PictureRequest::Fitted(answer.size, request.fit);
         if (pixels.isEmpty() || !Covers({kMaxDrawnSide, kMaxDrawnSide}, pixels)
-            || DrawingCost(pixels) > qint64(kMaxPictureMegabytes) << 20)
+            || DrawingCost(pixels) > kBoundBytes)
             return answer;
         answer.image = RenderDrawing(*read, pixels);
     } else {
@@ -145,10 +146,9 @@ bool IsAskable(const PictureRequest& request)
 // or within its fit and the natural size that the answer tells; in a format of an answer; within its cost.
 QImage Allocate(const PictureRequest& request, const AnswerHeader& header, const QSize& natural)
 {
-    const bool gray = header.format == quint32(QImage::Format_Grayscale8);
-    if (!gray && header.format != quint32(QImage::Format_RGB32)
-        && header.format != quint32(QImage::Format_ARGB32_Premultiplied))
+    if (!IsAnswerFormat(header.format))
         return {};
+    const bool gray = header.format == quint32(QImage::Format_Grayscale8);
     const QSize pixels(header.pixels[0], header.pixels[1]);
     const bool asked =
         request.pixels.isValid()
