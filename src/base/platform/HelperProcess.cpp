@@ -151,12 +151,12 @@ HelperProcess::HelperProcess(const QString& program, const QStringList& argument
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // The helper holds its socket and nothing else of the program's: no descriptor that the program
-    // inherited, nor its terminal. dup2 clears close-on-exec on the copy; the parent's end stays closed in
-    // the child.
+    // inherited, nor its terminal. dup2 clears close-on-exec on the copy, made before a standard descriptor
+    // that the socket may hold is opened again; the parent's end stays closed in the child.
+    posix_spawn_file_actions_adddup2(&actions, ends[1], kHelperSocket);
     for (const int standard : kClosedStandard)
         posix_spawn_file_actions_addopen(&actions, standard, "/dev/null", standard == 0 ? O_RDONLY : O_WRONLY,
                                          0);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], kHelperSocket);
     posix_spawn_file_actions_addclosefrom_np(&actions, kHelperSocket + 1);
     // A group of its own, which a kill ends whole, with whatever the helper started.
     posix_spawnattr_t attributes;
