@@ -5,6 +5,7 @@
 #include "base/Identity.h"
 #include "base/Preferences.h"
 #include "base/picture/PictureHelper.h"
+#include "widgets/Prompts.h"
 
 #include <QDir>
 #include <QSettings>
@@ -49,6 +50,11 @@ int main(int argc, char** argv)
     LoadSettings();
 
     MainWindow window;
+    // Queued, so that the box never opens in the middle of the work on a picture.
+    QObject::connect(
+        &PictureHelpers::Instance(), &PictureHelpers::signal_Unavailable, &window,
+        [&window](const QString& why) { ShowMessage(&window, QMessageBox::Warning, why); },
+        Qt::QueuedConnection);
     window.show();
     window.ReportDamagedFiles();
     FileCommands& files = window.Files();

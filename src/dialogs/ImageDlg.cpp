@@ -18,6 +18,8 @@
 #include <QListView>
 #include <QPushButton>
 
+#include <thread>
+
 namespace kanvix {
 
 ImageDlg::ImageDlg(QWidget* parent, std::chrono::milliseconds timeout)
@@ -160,13 +162,19 @@ std::optional<Result<QImage>> ImageDlg::Fetch(const QUrl& url)
 
     std::optional<Result<QImage>> picture;
     const HttpImage download(url, m_timeout, HttpImage::kMaxPictureBytes);
+    // The decode waits for its picture helper off the window's thread, which keeps answering meanwhile.
+    std::jthread decoding;
     connect(&download, &HttpImage::signal_Finished, &progress, [&] {
         progress.setValue(Received);
-        picture = HttpImage::Decode(download.Data());
-        progress.accept();
+        decoding = std::jthread([&, data = download.Data()] {
+            picture = HttpImage::Decode(data);
+            QMetaObject::invokeMethod(
+                &progress, [&] { progress.accept(); }, Qt::QueuedConnection);
+        });
     });
     progress.exec();
-    return picture;
+    decoding = {};
+    return progress.result() == QDialog::Accepted ? picture : std::nullopt;
 }
 
 } // namespace kanvix

@@ -200,4 +200,26 @@ TEST_F(CostlyPictures, CancelInTheImageDialogStopsThePreviewAtOnce)
     EXPECT_EQ(BusyHelpers(editor.processId()), QList<qint64>());
 }
 
+// A program installed without its helper shows every picture crossed, and says why in a box of its own, once.
+TEST_F(CostlyPictures, WithoutItsHelperTheWindowSaysThatPicturesCannotBeShown)
+{
+    const QString alone = TempPath("alone/kanvix");
+    ASSERT_TRUE(QFile::copy(KANVIX_PROGRAM, alone));
+    const QByteArray page = "<kanvix width='900' height='700'><objects>"
+                            + Element(KindId::Image, kFine, "<properties image='fine.png'/>")
+                            + Element(KindId::Image, kRectangle, "<properties image='other.png'/>")
+                            + "</objects></kanvix>";
+    const QString package = MakeFile(
+        "fine.kanvix", Zipped({Small("manifest.xml", "<manifest><file/></manifest>"),
+                               Small("page0.xml", page), Small("fine.png", PngBytes(Qt::blue, {100, 100})),
+                               Small("other.png", PngBytes(Qt::red, {100, 100}))}));
+    QProcess& editor = Spawn(alone, {package});
+    WaitUntil("the message", [this] { return ProgramWindows() == 2; });
+    Keys("Return");
+    WaitUntil("the message to close", [this] { return ProgramWindows() == 1; });
+    Keys("ctrl+q");
+    WaitForExit(editor);
+    EXPECT_TRUE(editor.readAllStandardError().contains("Pictures cannot be shown: the picture helper"));
+}
+
 } // namespace kanvix::test

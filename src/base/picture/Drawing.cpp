@@ -402,7 +402,8 @@ QImage RenderDrawing(QSvgRenderer& drawing, const QSize& pixels)
 
 qint64 DrawingCost(const QSize& pixels)
 {
-    return 3 * kMaxDrawingBytes + 2 * qint64(pixels.width()) * pixels.height() * 4;
+    // Any area past 2^40 pixels costs far past every bound; so the multiples stay in range.
+    return 3 * kMaxDrawingBytes + 2 * std::min(qint64(pixels.width()) * pixels.height(), qint64(1) << 40) * 4;
 }
 
 } // namespace kanvix

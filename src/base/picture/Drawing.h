@@ -38,6 +38,9 @@ inline constexpr int kMaxDrawingCharacters = 256'000;
 /// of its width they span, whichever way it is turned. Filling a path of crossing edges that sweeps the
 /// drawing once takes some milliseconds at the largest rendering.
 inline constexpr double kMaxDrawingSweeps = 100;
+/// Pixels on a side of a rendering. Beyond this many, smoothing the outlines of a drawing takes seconds, so a
+/// rendering is enlarged instead.
+inline constexpr int kMaxDrawnSide = 16384;
 
 /// Whether the device holds an SVG document, plain or compressed, by its content.
 bool IsDrawing(QIODevice& device);

@@ -29,8 +29,6 @@ namespace {
 
 // Beyond this many pixels on a side a rendering costs more to keep than to repeat.
 constexpr qreal kMaxRenderedSide = 2048;
-// Beyond this many, smoothing the outlines of a drawing takes seconds, so a rendering is enlarged instead.
-constexpr qreal kMaxDrawnSide = 16384;
 constexpr qsizetype kCacheBytes = 16 << 20;
 // Pixels per unit of a tinted drawing on paper or in an SVG file, where it has to be an image.
 constexpr qreal kPrintScale = 4;
@@ -132,8 +130,13 @@ QImage ReadImage(QIODevice& device, const QSize& fit, std::stop_token stop)
     if (file && device.pos() == 0 && !file->fileName().startsWith(':')) {
         request.path = file->fileName();
     } else {
-        request.bytes = device.read(kMaxEntryBytes + 1);
-        if (request.bytes.size() > kMaxEntryBytes)
+        // The bytes of a buffer are shared, not copied; others are read as many as there are.
+        const qint64 count = device.size() - device.pos();
+        if (count > kMaxEntryBytes)
+            return {};
+        const auto* buffer = qobject_cast<const QBuffer*>(&device);
+        request.bytes = buffer && device.pos() == 0 ? buffer->data() : device.read(count);
+        if (request.bytes.size() != count)
             return {};
     }
     // Within the budget of the decodes that run at once, like every decode of a picture.
@@ -159,7 +162,10 @@ bool CanDecodePicture(const QString& path)
 
 QString CannotDecodeMessage()
 {
-    return Lang::Get(Lang::Image, "The picture is damaged or too large.");
+    // Where no helper can be had, no picture can, however good.
+    const QString unavailable = PictureHelpers::Instance().Unavailable();
+    return !unavailable.isEmpty() ? unavailable
+                                  : Lang::Get(Lang::Image, "The picture is damaged or too large.");
 }
 
 struct Picture::Data
@@ -210,9 +216,9 @@ struct Picture::Data
             data->drawing = std::make_unique<QSvgRenderer>(twin);
         if (data->drawing)
             return data->drawing->isValid() && !data->drawing->defaultSize().isEmpty() ? data : nullptr;
-        if (!path.startsWith(':') && data->ReadHeader(path))
-            return data->file.isEmpty() ? nullptr : data;
-        // The program's own pictures are decoded here.
+        // A file that cannot be opened shows nothing: only the program's own pictures are decoded here.
+        if (!path.startsWith(':'))
+            return data->ReadHeader(path) && !data->file.isEmpty() ? data : nullptr;
         PictureRequest request;
         request.path = path;
         data->image = AnswerPictureRequest(request).image;

@@ -5,7 +5,6 @@
 #include "base/picture/PictureHeaders.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 
 #include <cmath>
@@ -361,6 +360,10 @@ qint64 PictureDecoder::Cost(const QSize& pixels) const
         return kBoundBytes;
     const QSize wanted = pixels.isEmpty() ? m_size : pixels;
     const QSize decoded = DecodedSize(wanted);
+    // Either size alone tells a decode past the bound, of four bytes a rendered pixel and at least one bit a
+    // decoded one; the sums below then stay far within range.
+    if (Area(wanted) > kBoundBytes / 4 || Area(decoded) > kBoundBytes * 8)
+        return kBoundBytes + 1;
     qint64 bytes = m_kept + decoded.width() * m_bytesPerColumn + Area(decoded) * m_bitsPerPixel / 8;
     if (decoded != wanted)
         bytes += (m_converted ? Area(decoded) * 4 : 0) + Area(wanted) * 4;
@@ -377,7 +380,7 @@ QSize PictureDecoder::LargestFitting() const
 {
     QSize pixels = m_size;
     while (!pixels.isEmpty() && !Fits(pixels))
-        pixels = {pixels.width() * 9 / 10, pixels.height() * 9 / 10};
+        pixels = {int(qint64(pixels.width()) * 9 / 10), int(qint64(pixels.height()) * 9 / 10)};
     // An eighth of the size decodes as it is, without a copy to shrink.
     for (int eighths = 8; m_scalesByEighths && eighths > 0; --eighths) {
         const QSize exact = DecodedSize({m_size.width() * eighths / 8, m_size.height() * eighths / 8});
@@ -412,15 +415,6 @@ QImage PictureDecoder::Decode(QIODevice& device, const QSize& pixels) const
     }
     image.setDevicePixelRatio(1);
     return image;
-}
-
-QImage DecodePicture(const QString& path, const QSize& pixels)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const std::optional<PictureDecoder> decoder = PictureDecoder::Read(file);
-    return decoder ? decoder->Decode(file, pixels) : QImage();
 }
 
 } // namespace kanvix

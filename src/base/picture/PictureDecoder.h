@@ -44,7 +44,8 @@ public:
     QImage::Format Format() const { return m_format; }
 
     /// The most bytes that decoding at so many pixels, or at the full size when none are given, takes at one
-    /// time: what the decoder keeps, what it yields, and the rendering made of that.
+    /// time: what the decoder keeps, what it yields, and the rendering made of that. Past the bound, just
+    /// past it, so that sums of costs stay in range.
     qint64 Cost(const QSize& pixels = {}) const;
     /// Whether that cost is within kMaxPictureMegabytes, and the blocks the decode visits within
     /// kMaxPictureBlockScans.
@@ -88,8 +89,5 @@ private:
     /// What the decode is shown of the file, from where the picture starts; all of it where empty.
     QList<ByteRange> m_shown;
 };
-
-/// Decodes the picture of the file, as PictureDecoder::Decode() does.
-QImage DecodePicture(const QString& path, const QSize& pixels = {});
 
 } // namespace kanvix

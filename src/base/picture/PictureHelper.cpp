@@ -1,5 +1,6 @@
 #include "base/picture/PictureHelper.h"
 
+#include "base/Lang.h"
 #include "base/Limits.h"
 #include "base/picture/Drawing.h"
 #include "base/picture/Picture.h"
@@ -12,14 +13,20 @@
 #include <QFileInfo>
 #include <QSvgRenderer>
 
+#include <cerrno>
+
 namespace kanvix {
 namespace {
 
 constexpr quint32 kRequestMagic = 0x4b505131; // "KPQ1"
+// What the helper sends once it holds a request whole, before it works on it: a helper that fails before
+// that fails for no fault of the picture.
+constexpr quint32 kBegunMark = 0x4b504231; // "KPB1"
+constexpr qint64 kBoundBytes = qint64(kMaxPictureMegabytes) << 20;
 constexpr qint64 kMaxPathBytes = 64 << 10;
 // Idle helpers kept for the next requests: as many as decode at once, and one for a dialog's preview.
 constexpr int kIdleHelpers = 4;
-// What a helper may take besides the request's own cost: the decoder's tables, fonts, the copy of the bytes.
+// What a helper may take besides the request's own cost and bytes: the decoder's tables, fonts.
 constexpr qint64 kSlackBytes = qint64(48) << 20;
 // Longer than any side that a decoder takes.
 constexpr int kMaxPictureSide = 1 << 24;
@@ -53,10 +60,11 @@ struct AnswerHeader
 enum RequestFlag : quint32 { kLargest = 1, kGray = 2 };
 
 // The formats that an answer comes in: what the decoders yield most, with no colour table to send.
-bool IsAnswerFormat(QImage::Format format)
+// Of a number, since one that a helper sends may lie outside the enumeration.
+bool IsAnswerFormat(quint32 format)
 {
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied
-           || format == QImage::Format_Grayscale8;
+    return format == quint32(QImage::Format_RGB32) || format == quint32(QImage::Format_ARGB32_Premultiplied)
+           || format == quint32(QImage::Format_Grayscale8);
 }
 
 QImage Normalized(QImage image)
@@ -67,6 +75,11 @@ QImage Normalized(QImage image)
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image.setDevicePixelRatio(1);
     return image;
+}
+
+bool Covers(const QSize& size, const QSize& pixels)
+{
+    return pixels.width() <= size.width() && pixels.height() <= size.height();
 }
 
 PictureAnswer Answer(QIODevice& device, const PictureRequest& request)
@@ -83,7 +96,8 @@ PictureAnswer Answer(QIODevice& device, const PictureRequest& request)
         answer.size = read->defaultSize();
         const QSize pixels =
             request.pixels.isValid() ? request.pixels : PictureRequest::Fitted(answer.size, request.fit);
-        if (pixels.isEmpty() || DrawingCost(pixels) > qint64(kMaxPictureMegabytes) << 20)
+        if (pixels.isEmpty() || !Covers({kMaxDrawnSide, kMaxDrawnSide}, pixels)
+            || DrawingCost(pixels) > kBoundBytes)
             return answer;
         answer.image = RenderDrawing(*read, pixels);
     } else {
@@ -105,30 +119,88 @@ PictureAnswer Answer(QIODevice& device, const PictureRequest& request)
     return answer;
 }
 
-QByteArray Encode(const PictureRequest& request)
+RequestHeader HeaderOf(const PictureRequest& request, const QByteArray& path)
 {
-    const QByteArray path = request.path.toUtf8();
-    const RequestHeader header{kRequestMagic,
-                               quint32(request.kind),
-                               (request.largest ? kLargest : 0u) | (request.gray ? kGray : 0u),
-                               {request.pixels.width(), request.pixels.height()},
-                               {request.fit.width(), request.fit.height()},
-                               quint32(path.size()),
-                               quint64(request.bytes.size())};
-    QByteArray message(reinterpret_cast<const char*>(&header), sizeof header);
-    return message + path + request.bytes;
+    return {kRequestMagic,
+            quint32(request.kind),
+            (request.largest ? kLargest : 0u) | (request.gray ? kGray : 0u),
+            {request.pixels.width(), request.pixels.height()},
+            {request.fit.width(), request.fit.height()},
+            quint32(path.size()),
+            quint64(request.bytes.size())};
 }
 
-// The image that the helper says it sends, where that is one that the request can have.
-QImage Allocate(const PictureRequest& request, const AnswerHeader& header)
+template <typename T>
+QByteArrayView AsBytes(const T& value)
 {
-    const QSize pixels(header.pixels[0], header.pixels[1]);
-    const auto format = QImage::Format(header.format);
-    if (pixels.isEmpty() || !IsAnswerFormat(format) || (request.pixels.isValid() && pixels != request.pixels)
-        || qint64(pixels.width()) * pixels.height() * 4 > qint64(kMaxPictureMegabytes) << 20)
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+// Whether the request asks for no more than the program ever asks: an image within the decode bound, a fit
+// of sides that a file may have.
+bool IsAskable(const PictureRequest& request)
+{
+    const QSize& pixels = request.pixels;
+    return (!pixels.isValid() || qint64(pixels.width()) * pixels.height() <= kBoundBytes / 4)
+           && (!request.fit.isValid() || Covers({kMaxPictureSide, kMaxPictureSide}, request.fit));
+}
+
+// The image that the helper says it sends, where that is one that the request can have: of its exact pixels,
+// or within its fit and the natural size that the answer tells; in a format of an answer; within its cost.
+QImage Allocate(const PictureRequest& request, const AnswerHeader& header, const QSize& natural)
+{
+    if (!IsAnswerFormat(header.format))
         return {};
-    QImage image(pixels, format);
+    const bool gray = header.format == quint32(QImage::Format_Grayscale8);
+    const QSize pixels(header.pixels[0], header.pixels[1]);
+    const bool asked =
+        request.pixels.isValid()
+            ? pixels == request.pixels
+            : Covers(natural, pixels) && (!request.fit.isValid() || Covers(request.fit, pixels));
+    if (pixels.isEmpty() || !asked || qint64(pixels.width()) * pixels.height() > kBoundBytes / 4)
+        return {};
+    // As QImage lays its rows out, in whole words.
+    const qint64 bytes = ((qint64(pixels.width()) * (gray ? 8 : 32) + 31) >> 5 << 2) * pixels.height();
+    if (quint64(bytes) != header.bytes || (request.cost > 0 && bytes > request.cost))
+        return {};
+    QImage image(pixels, QImage::Format(header.format));
     return quint64(image.sizeInBytes()) == header.bytes ? image : QImage();
+}
+
+// Sends the request and waits until the helper holds it whole, within the clock given. False where the
+// helper has been ended.
+bool Begin(HelperProcess& helper, const PictureRequest& request, qint64 wallMilliseconds,
+           std::stop_token stop)
+{
+    // The request's bytes go as they are, without a copy.
+    const QByteArray path = request.path.toUtf8();
+    helper.StartBudget({PictureHelpers::BudgetMilliseconds(),
+                        (request.bytes.size() + kSlackBytes) * kSlowdown, wallMilliseconds});
+    quint32 mark = 0;
+    if (!helper.Send(AsBytes(HeaderOf(request, path)), stop) || !helper.Send(path, stop)
+        || !helper.Send(request.bytes, stop)
+        || !helper.Receive(reinterpret_cast<char*>(&mark), sizeof mark, stop))
+        return false;
+    if (mark != kBegunMark)
+        helper.Reap();
+    return helper.IsAlive();
+}
+
+// In the program's own words, why no helper can be had.
+QString UnavailableMessage(const QString& program, int startError)
+{
+    if (startError == ENOENT || startError == ENOTDIR)
+        return Lang::Get(Lang::Image, "Pictures cannot be shown: the picture helper %1 is missing.")
+            .arg(program);
+    if (QFileInfo(program).isDir())
+        return Lang::Get(Lang::Image, "Pictures cannot be shown: the picture helper %1 is a folder.")
+            .arg(program);
+    if (startError != 0)
+        return Lang::Get(Lang::Image, "Pictures cannot be shown: the picture helper %1 cannot be run.")
+            .arg(program);
+    return Lang::Get(Lang::Image,
+                     "Pictures cannot be shown: the picture helper %1 ends as soon as it starts.")
+        .arg(program);
 }
 
 } // namespace
@@ -172,8 +244,10 @@ int ServePictureRequests(int socket)
             || !HelperProcess::ReadFully(socket, request.bytes.data(), request.bytes.size()))
             return 1;
         request.path = QString::fromUtf8(path);
+        if (!HelperProcess::WriteFully(socket, reinterpret_cast<const char*>(&kBegunMark), sizeof kBegunMark))
+            return 1;
 
-        const PictureAnswer answer = AnswerPictureRequest(request);
+        const PictureAnswer answer = IsAskable(request) ? AnswerPictureRequest(request) : PictureAnswer();
         const AnswerHeader reply{{answer.size.width(), answer.size.height()},
                                  {answer.image.width(), answer.image.height()},
                                  quint32(answer.image.format()),
@@ -191,11 +265,14 @@ PictureHelpers& PictureHelpers::Instance()
     return helpers;
 }
 
+PictureHelpers::~PictureHelpers() = default;
+
 void PictureHelpers::SetProgram(const QString& program)
 {
     const std::lock_guard lock(m_mutex);
     m_program = program;
     m_stopped = false;
+    m_unavailable.clear();
     m_idle.clear();
 }
 
@@ -205,12 +282,18 @@ QString PictureHelpers::Program()
     return m_program;
 }
 
+QString PictureHelpers::Unavailable()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_unavailable;
+}
+
 qint64 PictureHelpers::BudgetMilliseconds()
 {
     return 2000 * kSlowdown;
 }
 
-std::unique_ptr<HelperProcess> PictureHelpers::Take(bool fresh)
+std::unique_ptr<HelperProcess> PictureHelpers::Take(bool& fresh)
 {
     std::unique_ptr<HelperProcess> helper;
     QString program;
@@ -218,19 +301,22 @@ std::unique_ptr<HelperProcess> PictureHelpers::Take(bool fresh)
         const std::lock_guard lock(m_mutex);
         if (m_stopped)
             return nullptr;
-        if (!fresh && !m_idle.empty()) {
+        fresh = fresh || m_idle.empty();
+        if (!fresh) {
             helper = std::move(m_idle.back());
             m_idle.pop_back();
+            m_busy.append(helper.get());
+            return helper;
         }
         program = m_program;
     }
-    if (!helper)
-        helper = std::make_unique<HelperProcess>(program, QStringList{});
+    helper = std::make_unique<HelperProcess>(program, QStringList{});
+    if (!helper->IsAlive()) {
+        TellUnavailable(UnavailableMessage(program, helper->StartError()));
+        return nullptr;
+    }
     const std::lock_guard lock(m_mutex);
-    if (!helper->IsAlive() && !std::exchange(m_toldMissing, true))
-        qWarning("The picture helper %s cannot be started: no picture of a file is shown.",
-                 qPrintable(program));
-    if (m_stopped || !helper->IsAlive())
+    if (m_stopped)
         return nullptr;
     m_busy.append(helper.get());
     return helper;
@@ -244,46 +330,63 @@ void PictureHelpers::Give(std::unique_ptr<HelperProcess> helper)
         m_idle.push_back(std::move(helper));
 }
 
+void PictureHelpers::TellUnavailable(const QString& why)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_stopped || !m_unavailable.isEmpty())
+            return;
+        m_unavailable = why;
+    }
+    qWarning("%s", qPrintable(why));
+    emit signal_Unavailable(why);
+}
+
 PictureAnswer PictureHelpers::Run(const PictureRequest& request, std::stop_token stop)
 {
     bool inProcess;
     {
         const std::lock_guard lock(m_mutex);
-        if (m_stopped)
+        if (m_stopped || !m_unavailable.isEmpty())
             return {};
         inProcess = m_program.isEmpty();
     }
     if (inProcess)
         return stop.stop_requested() ? PictureAnswer() : AnswerPictureRequest(request);
-    const QByteArray message = Encode(request);
+    // An idle helper that died or stopped meanwhile fails before it holds the request; then a fresh one takes
+    // it. An idle helper takes a request at once, a fresh one first starts.
     std::unique_ptr<HelperProcess> helper;
-    // An idle helper may have died meanwhile; then a fresh one takes the request.
-    for (bool fresh : {false, true}) {
+    for (bool fresh = false;; fresh = true) {
         if (!(helper = Take(fresh)))
             return {};
-        helper->StartBudget(
-            {BudgetMilliseconds(), (request.cost + kSlackBytes) * kSlowdown, 10 * BudgetMilliseconds()});
-        if (helper->Send(message, stop) || fresh || stop.stop_requested())
+        if (Begin(*helper, request, (fresh ? 10 : 1) * BudgetMilliseconds(), stop))
             break;
+        const bool broken = fresh && helper->EndedByItself();
         Give(std::move(helper));
+        if (broken && !stop.stop_requested())
+            TellUnavailable(UnavailableMessage(Program(), 0));
+        if (fresh || stop.stop_requested())
+            return {};
     }
+    // The bytes that the helper holds now are counted in what it had when the work began.
+    helper->StartBudget(
+        {BudgetMilliseconds(), (request.cost + kSlackBytes) * kSlowdown, 10 * BudgetMilliseconds()});
     PictureAnswer answer;
     AnswerHeader header;
-    if (helper->IsAlive() && helper->Receive(reinterpret_cast<char*>(&header), sizeof header, stop)) {
+    if (helper->Receive(reinterpret_cast<char*>(&header), sizeof header, stop)) {
         // A size no file can tell says that the helper went astray.
         answer.size = QSize(header.size[0], header.size[1]);
         if (answer.size.width() > kMaxPictureSide || answer.size.height() > kMaxPictureSide)
             answer.size = {};
-        if (header.bytes > 0) {
-            QImage image = Allocate(request, header);
-            if (!image.isNull()
-                && helper->Receive(reinterpret_cast<char*>(image.bits()), image.sizeInBytes(), stop))
-                answer.image = image;
-            else
-                helper->Reap();
-        }
+        QImage image = header.bytes > 0 ? Allocate(request, header, answer.size) : QImage();
+        if (!image.isNull()
+            && helper->Receive(reinterpret_cast<char*>(image.bits()), image.sizeInBytes(), stop))
+            answer.image = image;
     }
-    // A helper that was killed is reaped as it is let go.
+    // Only a helper that answered in full serves again: one whose work failed or whose answer was refused may
+    // be in any state. A helper that was killed is reaped as it is let go.
+    if (answer.image.isNull())
+        helper->Reap();
     Give(std::move(helper));
     return answer;
 }

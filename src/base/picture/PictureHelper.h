@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -51,18 +52,24 @@ int ServePictureRequests(int socket);
 /// processor time and memory, and kills a helper that goes past it or whose work is no longer wanted. A
 /// helper that dies costs the one picture it was working on. Idle helpers wait for the next request, so that
 /// many small pictures cost little more than their decodes. Thread-safe.
-class PictureHelpers
+class PictureHelpers : public QObject
 {
+    Q_OBJECT
+
 public:
     static PictureHelpers& Instance();
+    ~PictureHelpers() override;
 
     /// The helper program; where none is set, requests are answered in this process without a bound, which
     /// is how the fuzzers reach the decoders.
     void SetProgram(const QString& program);
     QString Program();
+    /// Why no picture can be had of the program set, in a sentence for the user; empty while helpers start.
+    QString Unavailable();
 
     /// The answer, or a null image when the picture cannot be had, the helper went past its budget or the
-    /// stop was requested.
+    /// stop was requested. Within the helper's clock and the stop whatever the helper does; a helper that
+    /// fails before it holds the request is replaced by a fresh one.
     PictureAnswer Run(const PictureRequest& request, std::stop_token stop = {});
 
     /// Kills the helpers at work and ends the idle ones; later requests fail at once. For quitting.
@@ -71,16 +78,22 @@ public:
     /// The processor time a helper may spend on one request; scaled up where the program runs slower.
     static qint64 BudgetMilliseconds();
 
+signals:
+    /// Once for the program set, from any thread, when no helper of it can be started or one ends at once.
+    void signal_Unavailable(const QString& why);
+
 private:
     PictureHelpers() = default;
-    /// An idle helper, or a fresh one where there is none or one is asked for.
-    std::unique_ptr<HelperProcess> Take(bool fresh);
+    /// An idle helper, or a fresh one where there is none or fresh is set; fresh tells which it is.
+    std::unique_ptr<HelperProcess> Take(bool& fresh);
+    /// Keeps a living helper for the next request where there is room, and ends it otherwise.
     void Give(std::unique_ptr<HelperProcess> helper);
+    void TellUnavailable(const QString& why);
 
     std::mutex m_mutex;
     QString m_program;
     bool m_stopped = false;
-    bool m_toldMissing = false;
+    QString m_unavailable;
     std::vector<std::unique_ptr<HelperProcess>> m_idle;
     QList<HelperProcess*> m_busy;
 };

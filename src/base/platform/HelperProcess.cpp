@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <functional>
@@ -20,6 +21,13 @@ extern char** environ;
 
 namespace kanvix {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Where a sanitizer tells what went wrong in the helper.
+constexpr int kClosedStandard[] = {0, 1};
+#else
+constexpr int kClosedStandard[] = {0, 1, 2};
+#endif
 
 // How often the budget is looked at while the helper works.
 constexpr int kWatchMilliseconds = 20;
@@ -37,8 +45,34 @@ qint64 Now()
     return clock.elapsed();
 }
 
+// What a helper finds in its environment: where its fonts, locale, libraries and plugins are, and the
+// options of the sanitizers where it is built with them.
+bool IsHelperVariable(QByteArrayView name)
+{
+    static const char* const kNames[] = {"HOME",
+                                         "LANG",
+                                         "LANGUAGE",
+                                         "TMPDIR",
+                                         "XDG_DATA_DIRS",
+                                         "XDG_DATA_HOME",
+                                         "XDG_CONFIG_DIRS",
+                                         "XDG_CONFIG_HOME",
+                                         "XDG_CACHE_HOME",
+                                         "FONTCONFIG_FILE",
+                                         "FONTCONFIG_PATH",
+                                         "LD_LIBRARY_PATH",
+                                         "QT_PLUGIN_PATH",
+                                         "ASAN_OPTIONS",
+                                         "UBSAN_OPTIONS",
+                                         "LSAN_OPTIONS"};
+    return name.startsWith("LC_")
+           || std::any_of(std::begin(kNames), std::end(kNames),
+                          [&](const char* known) { return name == known; });
+}
+
 // Moves so many bytes through the socket, one call of send or recv at a time, each after the wait where there
-// is one; false at the peer's end, on a failure or when the wait fails.
+// is one; false at the peer's end, on a failure or when the wait fails. A socket that waits is one that
+// never blocks: a call that finds it full or empty waits again.
 bool Transfer(int socket, char* buffer, qint64 count, bool sending, const std::function<bool()>& wait)
 {
     for (qint64 done = 0; done < count;) {
@@ -46,7 +80,7 @@ bool Transfer(int socket, char* buffer, qint64 count, bool sending, const std::f
             return false;
         const ssize_t moved = sending ? ::send(socket, buffer + done, size_t(count - done), MSG_NOSIGNAL)
                                       : ::recv(socket, buffer + done, size_t(count - done), 0);
-        if (moved < 0 && errno == EINTR)
+        if (moved < 0 && (errno == EINTR || (wait && (errno == EAGAIN || errno == EWOULDBLOCK))))
             continue;
         if (moved <= 0)
             return false;
@@ -86,8 +120,17 @@ qint64 OwnBytes(qint64 pid)
 HelperProcess::HelperProcess(const QString& program, const QStringList& arguments)
 {
     int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        m_startError = errno;
         return;
+    }
+    // The program's end waits in poll, never in a call.
+    if (fcntl(ends[0], F_SETFL, fcntl(ends[0], F_GETFL) | O_NONBLOCK) != 0) {
+        m_startError = errno;
+        close(ends[0]);
+        close(ends[1]);
+        return;
+    }
     const QByteArray path = QFile::encodeName(program);
     QList<QByteArray> words{path};
     for (const QString& argument : arguments)
@@ -97,15 +140,36 @@ HelperProcess::HelperProcess(const QString& program, const QStringList& argument
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const QByteArrayView entry(*variable);
+        if (IsHelperVariable(entry.first(std::max<qsizetype>(entry.indexOf('='), 0))))
+            environment.push_back(*variable);
+    }
+    environment.push_back(nullptr);
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    // dup2 clears close-on-exec on the copy; the parent's end stays closed in the child.
+    // The helper holds its socket and nothing else of the program's: no descriptor that the program
+    // inherited, nor its terminal. dup2 clears close-on-exec on the copy, made before a standard descriptor
+    // that the socket may hold is opened again; the parent's end stays closed in the child.
     posix_spawn_file_actions_adddup2(&actions, ends[1], kHelperSocket);
+    for (const int standard : kClosedStandard)
+        posix_spawn_file_actions_addopen(&actions, standard, "/dev/null", standard == 0 ? O_RDONLY : O_WRONLY,
+                                         0);
+    posix_spawn_file_actions_addclosefrom_np(&actions, kHelperSocket + 1);
+    // A group of its own, which a kill ends whole, with whatever the helper started.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = -1;
-    const int failed = posix_spawn(&pid, path.constData(), &actions, nullptr, argv.data(), environ);
+    m_startError =
+        posix_spawn(&pid, path.constData(), &actions, &attributes, argv.data(), environment.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
-    if (failed != 0) {
+    if (m_startError != 0) {
         close(ends[0]);
         return;
     }
@@ -134,7 +198,7 @@ void HelperProcess::Kill()
 {
     const std::lock_guard lock(g_PidMutex);
     if (m_pid > 0)
-        ::kill(pid_t(m_pid), SIGKILL);
+        ::kill(-pid_t(m_pid), SIGKILL);
 }
 
 void HelperProcess::Reap()
@@ -148,10 +212,13 @@ void HelperProcess::Reap()
         close(std::exchange(m_socket, -1));
     if (pid <= 0)
         return;
-    // Closing the socket ends an idle helper, but not one at work.
-    ::kill(pid_t(pid), SIGKILL);
-    while (waitpid(pid_t(pid), nullptr, 0) < 0 && errno == EINTR) {
+    // Closing the socket ends an idle helper, but not one at work. The group is killed before its leader is
+    // reaped, while no other group can take its number.
+    ::kill(-pid_t(pid), SIGKILL);
+    int status = 0;
+    while (waitpid(pid_t(pid), &status, 0) < 0 && errno == EINTR) {
     }
+    m_endedByItself = !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 }
 
 void HelperProcess::StartBudget(const HelperBudget& budget)

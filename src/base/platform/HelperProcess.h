@@ -30,7 +30,9 @@ struct HelperBudget
 class HelperProcess
 {
 public:
-    /// Starts the program; the child finds its end of the socket as descriptor kHelperSocket.
+    /// Starts the program in a process group of its own, with its standard descriptors on /dev/null and the
+    /// few variables of the environment that it needs; the child finds its end of the socket as descriptor
+    /// kHelperSocket, and no other descriptor of the program's.
     HelperProcess(const QString& program, const QStringList& arguments);
     ~HelperProcess();
     HelperProcess(const HelperProcess&) = delete;
@@ -46,6 +48,10 @@ public:
 
     /// Whether it runs and has not failed a call.
     bool IsAlive() const { return m_pid > 0; }
+    /// Why it could not be started, as an errno value; 0 where it was.
+    int StartError() const { return m_startError; }
+    /// Once reaped: whether it ended of itself or by a signal other than a kill, the program's or anyone's.
+    bool EndedByItself() const { return m_endedByItself; }
 
     /// Marks where the budget of the next piece of work starts from.
     void StartBudget(const HelperBudget& budget);
@@ -54,7 +60,8 @@ public:
     /// Receives exactly so many bytes into the buffer, or kills the helper.
     bool Receive(char* buffer, qint64 count, std::stop_token stop);
 
-    /// Kills the helper at once; safe from another thread, which is how quitting stops a helper in use.
+    /// Kills the helper and its process group at once; safe from another thread, which is how quitting stops
+    /// a helper in use.
     void Kill();
     /// Kills the helper and waits for its end, on the thread that uses it.
     void Reap();
@@ -66,6 +73,8 @@ private:
     // Written once, before the helper is shared; Kill() only reads it.
     qint64 m_pid = -1;
     int m_socket = -1;
+    int m_startError = 0;
+    bool m_endedByItself = false;
 
     HelperBudget m_budget;
     qint64 m_startedMs = 0;

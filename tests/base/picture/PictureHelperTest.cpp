@@ -2,10 +2,19 @@
 
 #include "base/picture/Picture.h"
 #include "support/HostileDrawings.h"
+#include "support/HostileFiles.h"
+#include "support/Processes.h"
 #include "support/Support.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
 #include <future>
 #include <thread>
 
@@ -167,4 +176,251 @@ TEST(Picture, OneWhoseRenderGoesPastTheBudgetTurnsNullAndOneLetGoStopsItsRender)
             EXPECT_LT(timer.elapsed(), AtOnce());
         }
     }
+}
+
+namespace {
+
+// What a helper writes once it holds a request, and the header of its answer, as the program lays them out.
+const QByteArray kBegun = "1BPK";
+struct AnswerHeader
+{
+    qint32 size[2];
+    qint32 pixels[2];
+    quint32 format;
+    quint64 bytes;
+};
+static_assert(sizeof(AnswerHeader) == 32);
+
+QByteArray AnswerOf(QSize size, QSize pixels, quint32 format, quint64 bytes, qsizetype sent)
+{
+    const AnswerHeader header{
+        {size.width(), size.height()}, {pixels.width(), pixels.height()}, format, bytes};
+    return kBegun + QByteArray(reinterpret_cast<const char*>(&header), sizeof header)
+           + QByteArray(sent, '\x7f');
+}
+
+// A helper that runs the shell's lines instead of the program's, and then waits.
+QString ScriptHelper(const QString& name, const QString& lines)
+{
+    const QString path = MakeFile(name, ("#!/bin/sh\n" + lines + "\nexec /bin/sleep 300\n").toUtf8());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+// Sets the helper program for the scope, and the test's own again at its end.
+struct HelperProgram
+{
+    explicit HelperProgram(const QString& program) { PictureHelpers::Instance().SetProgram(program); }
+    ~HelperProgram() { PictureHelpers::Instance().SetProgram(own); }
+    const QString own = PictureHelpers::Instance().Program();
+};
+
+bool Eventually(const std::function<bool()>& done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < kHangMs)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+}
+
+} // namespace
+
+TEST(PictureHelpers, AnAnswerIsHeldToWhatItsRequestAsked)
+{
+    const quint32 rgb = QImage::Format_RGB32;
+    const struct
+    {
+        const char* name;
+        QSize pixels, fit;
+        qint64 cost;
+        QByteArray answer;
+        bool shows;
+    } rows[] = {
+        {"a true answer", {2, 2}, {}, 1 << 20, AnswerOf({2, 2}, {2, 2}, rgb, 16, 16), true},
+        {"in a format past every format", {2, 2}, {}, 1 << 20, AnswerOf({2, 2}, {2, 2}, 64, 16, 16), false},
+        {"of sides whose bytes overflow",
+         {},
+         {},
+         1 << 20,
+         AnswerOf({8, 8}, {INT_MAX, INT_MAX}, rgb, 16, 0),
+         false},
+        {"past its fit, then silent",
+         {},
+         {64, 64},
+         1 << 20,
+         AnswerOf({8192, 8192}, {8192, 8192}, rgb, 1 << 28, 0),
+         false},
+        {"of other pixels than asked", {4, 4}, {}, 1 << 20, AnswerOf({8, 8}, {8, 8}, rgb, 256, 256), false},
+        {"past its natural size", {}, {}, 1 << 20, AnswerOf({8, 8}, {16, 16}, rgb, 1024, 1024), false},
+        {"past its cost", {}, {}, 1 << 20, AnswerOf({1024, 1024}, {1024, 1024}, rgb, 1 << 22, 0), false},
+        {"without saying that it began",
+         {2, 2},
+         {},
+         1 << 20,
+         AnswerOf({2, 2}, {2, 2}, rgb, 16, 16).mid(4),
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString answer = MakeFile("answer", row.answer);
+        const HelperProgram program(ScriptHelper("helper", "/bin/cat '" + answer + "' >&3"));
+        PictureRequest request;
+        request.path = MakeFile("any.png", PngBytes(Qt::red));
+        request.pixels = row.pixels;
+        request.fit = row.fit;
+        request.cost = row.cost;
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(PictureHelpers::Instance().Run(request).image.isNull(), !row.shows);
+        // Refused before anything is allocated or waited for.
+        EXPECT_LT(timer.elapsed(), AtOnce());
+    }
+}
+
+TEST(PictureHelpers, AHelperIsBoundByItsMemoryBudget)
+{
+    // It takes 512 MiB in a fraction of a second of the processor, and never answers: only the memory bound
+    // ends it before its clock.
+    const HelperProgram program(ScriptHelper("hungry",
+                                             "printf 1BPK >&3\nexec /usr/bin/awk 'BEGIN { s = "
+                                             "\"0123456789abcdef\"; for (i = 0; i < 25; i++) s = s s; "
+                                             "system(\"/bin/sleep 300\") }'"));
+    PictureRequest request;
+    request.path = MakeFile("any.png", PngBytes(Qt::red));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(PictureHelpers::Instance().Run(request).image.isNull());
+    EXPECT_LT(timer.elapsed(), AtOnce());
+}
+
+TEST(PictureHelpers, TheWindowsEndOfTheSocketKeepsToTheStop)
+{
+    // A helper that never reads: a request of many bytes fills the socket.
+    const HelperProgram program(ScriptHelper("deaf", ""));
+    PictureRequest request;
+    request.bytes = QByteArray(8 << 20, '\0');
+    std::stop_source stop;
+    auto answer = std::async(std::launch::async,
+                             [&] { return PictureHelpers::Instance().Run(request, stop.get_token()); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    QElapsedTimer timer;
+    timer.start();
+    stop.request_stop();
+    ASSERT_EQ(answer.wait_for(std::chrono::milliseconds(kHangMs)), std::future_status::ready);
+    EXPECT_TRUE(answer.get().image.isNull());
+    EXPECT_LT(timer.elapsed(), AtOnce());
+    EXPECT_TRUE(PictureHelpers::Instance().Unavailable().isEmpty()) << "a stopped request says nothing of it";
+}
+
+TEST(PictureHelpers, AHelperHoldsItsSocketAloneAndTakesWhatItStartsAlongWhenKilled)
+{
+    const QString pidFile = TempPath("pid"), childFile = TempPath("child");
+    const HelperProgram program(ScriptHelper(
+        "nosy",
+        QString("echo $$ > '%1'; /bin/sleep 300 & echo $! > '%2'; printf 1BPK >&3").arg(pidFile, childFile)));
+    // One that the process holds without close-on-exec, as one it inherited would be.
+    const int inherited = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(inherited, 0);
+    qputenv("KANVIX_NOT_FOR_HELPERS", "1");
+    std::stop_source stop;
+    PictureRequest request;
+    request.path = MakeFile("any.png", PngBytes(Qt::red));
+    auto answer = std::async(std::launch::async,
+                             [&] { return PictureHelpers::Instance().Run(request, stop.get_token()); });
+    ASSERT_TRUE(Eventually([&] { return ContentOf(childFile).endsWith('\n'); }));
+    const QByteArray helper = ContentOf(pidFile).trimmed();
+    const qint64 child = ContentOf(childFile).trimmed().toLongLong();
+    QStringList descriptors = QDir("/proc/" + helper + "/fd").entryList(QDir::Files | QDir::System);
+    descriptors.sort();
+    EXPECT_EQ(descriptors, QStringList({"0", "1", "2", "3"}));
+    EXPECT_FALSE(ContentOf("/proc/" + helper + "/environ").contains("KANVIX_NOT_FOR_HELPERS"));
+    stop.request_stop();
+    EXPECT_TRUE(answer.get().image.isNull());
+    EXPECT_TRUE(Eventually([&] { return !Runs(child); }));
+    ::close(inherited);
+    qunsetenv("KANVIX_NOT_FOR_HELPERS");
+}
+
+TEST(PictureHelpers, APictureWhoseIdleHelperWasStoppedGetsAFreshOne)
+{
+    const QString small = MakeFile("small.png", PngBytes(Qt::red));
+    std::vector<std::future<PictureAnswer>> answers;
+    for (int i = 0; i < 3; ++i)
+        answers.push_back(std::async(std::launch::async, [&] {
+            return PictureHelpers::Instance().Run(RequestOf(small, {8, 8}));
+        }));
+    for (auto& answer : answers)
+        EXPECT_FALSE(answer.get().image.isNull());
+    const QList<qint64> idle = PictureHelpersOf(QCoreApplication::applicationPid());
+    ASSERT_FALSE(idle.isEmpty());
+    for (const qint64 pid : idle)
+        ::kill(pid_t(pid), SIGSTOP);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(PictureHelpers::Instance().Run(RequestOf(small, {8, 8})).image.isNull());
+    for (const qint64 pid : idle)
+        ::kill(pid_t(pid), SIGCONT);
+}
+
+TEST(PictureHelpers, AHelperThatCannotRunSaysWhyOnce)
+{
+    const QString folder = TempPath("folder/kanvix-picture");
+    QDir().mkpath(folder);
+    const QString plain = MakeFile("plain", "#!/bin/sh\n");
+    const struct
+    {
+        const char* name;
+        QString program;
+        const char* why;
+    } rows[] = {
+        {"missing", TempPath("nowhere/kanvix-picture"),
+         "Pictures cannot be shown: the picture helper %1 is missing."},
+        {"not a program", plain, "Pictures cannot be shown: the picture helper %1 cannot be run."},
+        {"a folder", folder, "Pictures cannot be shown: the picture helper %1 is a folder."},
+        {"one that ends at once", "/bin/false",
+         "Pictures cannot be shown: the picture helper %1 ends as soon as it starts."},
+    };
+    const QString good = MakeFile("good.png", PngBytes(Qt::red, {100, 100}));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const HelperProgram program(row.program);
+        QStringList told;
+        QObject receiver;
+        QObject::connect(&PictureHelpers::Instance(), &PictureHelpers::signal_Unavailable, &receiver,
+                         [&](const QString& why) { told += why; });
+        EXPECT_TRUE(PictureHelpers::Instance().Run(RequestOf(good, {100, 100})).image.isNull());
+        EXPECT_TRUE(PictureHelpers::Instance().Run(RequestOf(good, {50, 50})).image.isNull());
+        const QString why = QString(row.why).arg(row.program);
+        EXPECT_EQ(told, QStringList{why});
+        EXPECT_EQ(CannotDecodeMessage(), why) << "a good picture is not called damaged";
+    }
+    EXPECT_EQ(CannotDecodeMessage(), "The picture is damaged or too large.");
+}
+
+TEST(PictureHelpers, APictureOfManyBytesBesidesItsPixelsDecodesFromBytesAsFromItsFile)
+{
+    const QByteArray png = WithPngChunks(PngBytes(Qt::red, {100, 100}),
+                                         PngChunk("tEXt", "Comment\0" + QByteArray(60 << 20, 'a')));
+    const QString path = MakeFile("texted.png", png);
+    QBuffer bytes;
+    bytes.setData(ContentOf(path));
+    bytes.open(QIODevice::ReadOnly);
+    EXPECT_EQ(ReadImage(path).size(), QSize(100, 100));
+    EXPECT_EQ(ReadImage(bytes).size(), QSize(100, 100));
+}
+
+// Found by fuzzing the helper's reader of requests: such a render takes minutes, though its pixels fit.
+TEST(PictureHelpers, ADrawingIsNotRenderedAtASideLongerThanTheProgramDraws)
+{
+    PictureRequest request;
+    request.kind = PictureRequest::Kind::Drawing;
+    request.bytes =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect width='20' height='10' "
+        "fill='red'/><text x='1' y='9'>x</text></svg>";
+    request.pixels = {5, 524291};
+    const PictureAnswer answer = AnswerPictureRequest(request);
+    EXPECT_EQ(answer.size, QSize(20, 10));
+    EXPECT_TRUE(answer.image.isNull());
+    request.pixels = {5, 16384};
+    EXPECT_EQ(AnswerPictureRequest(request).image.size(), request.pixels);
 }
