@@ -312,7 +312,10 @@ std::unique_ptr<HelperProcess> PictureHelpers::Take(bool& fresh)
     }
     helper = std::make_unique<HelperProcess>(program, QStringList{});
     if (!helper->IsAlive()) {
-        TellUnavailable(UnavailableMessage(program, helper->StartError()));
+        // A machine short of processes, memory or descriptors fails this picture only.
+        const int error = helper->StartError();
+        if (error != EAGAIN && error != ENOMEM && error != EMFILE && error != ENFILE)
+            TellUnavailable(UnavailableMessage(program, error));
         return nullptr;
     }
     const std::lock_guard lock(m_mutex);

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <climits>
@@ -395,6 +396,22 @@ TEST(PictureHelpers, AHelperThatCannotRunSaysWhyOnce)
         EXPECT_EQ(CannotDecodeMessage(), why) << "a good picture is not called damaged";
     }
     EXPECT_EQ(CannotDecodeMessage(), "The picture is damaged or too large.");
+}
+
+TEST(PictureHelpers, AHelperThatCannotStartForWantOfDescriptorsCostsThatPictureAlone)
+{
+    const QString good = MakeFile("good.png", PngBytes(Qt::red, {100, 100}));
+    // Without idle helpers, the next request has to start one.
+    const HelperProgram program(PictureHelpers::Instance().Program());
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit none{0, limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    const bool failed = PictureHelpers::Instance().Run(RequestOf(good, {100, 100})).image.isNull();
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(PictureHelpers::Instance().Unavailable().isEmpty());
+    EXPECT_FALSE(PictureHelpers::Instance().Run(RequestOf(good, {100, 100})).image.isNull());
 }
 
 TEST(PictureHelpers, APictureOfManyBytesBesidesItsPixelsDecodesFromBytesAsFromItsFile)
