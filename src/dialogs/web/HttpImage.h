@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Limits.h"
-#include "base/ReplyBounds.h"
 #include "base/Status.h"
+#include "net/ReplyBounds.h"
 
 #include <QImage>
 #include <QNetworkAccessManager>

@@ -1,4 +1,4 @@
-#include "base/ReplyBounds.h"
+#include "net/ReplyBounds.h"
 
 #include "base/Lang.h"
 
