@@ -3,6 +3,7 @@
 #include "base/Lang.h"
 
 #include <QLocale>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
 
@@ -20,18 +21,43 @@ void Abort(QNetworkReply& reply, ReplyFault fault)
     QMetaObject::invokeMethod(&reply, &QNetworkReply::abort, Qt::QueuedConnection);
 }
 
+bool IsCoded(const QNetworkReply& reply)
+{
+    const QByteArray coding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    return !coding.isEmpty() && coding != "identity";
+}
+
 } // namespace
 
-void Bound(QNetworkReply& reply, const ReplyBounds& bounds)
+QNetworkReply* BoundedGet(QNetworkAccessManager& network, QNetworkRequest request, const ReplyBounds& bounds,
+                          QObject& reader, std::function<void(QByteArrayView)> read)
 {
-    const auto check = [&reply, most = bounds.maxBytes](qint64 received, qint64 total) {
-        // What is still to be read counts too: Qt inflates a compressed body as it comes.
-        if (received > most || total > most || reply.bytesAvailable() > most)
-            Abort(reply, ReplyFault::TooLarge);
+    request.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply* reply = network.get(request);
+    // Before the event loop runs, so before the first byte is taken.
+    reply->setReadBufferSize(std::min(bounds.maxBytes + 1, kReplyBufferBytes));
+
+    const auto checkHead = [reply, most = bounds.maxBytes] {
+        if (IsCoded(*reply))
+            Abort(*reply, ReplyFault::Coded);
+        else if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > most)
+            Abort(*reply, ReplyFault::TooLarge);
     };
-    QObject::connect(&reply, &QNetworkReply::downloadProgress, &reply, check);
-    QObject::connect(&reply, &QNetworkReply::readyRead, &reply, [check] { check(0, 0); });
-    QTimer::singleShot(bounds.time, &reply, [&reply] { Abort(reply, ReplyFault::TooLong); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, checkHead);
+    QObject::connect(
+        reply, &QNetworkReply::readyRead, &reader,
+        [reply, checkHead, most = bounds.maxBytes, read = std::move(read), taken = qint64(0)]() mutable {
+            checkHead();
+            const QByteArray bytes = reply->readAll();
+            if (FaultOf(*reply) != ReplyFault::None)
+                return;
+            taken += bytes.size();
+            if (taken > most)
+                return Abort(*reply, ReplyFault::TooLarge);
+            read(bytes);
+        });
+    QTimer::singleShot(bounds.time, reply, [reply] { Abort(*reply, ReplyFault::TooLong); });
+    return reply;
 }
 
 ReplyFault FaultOf(const QNetworkReply& reply)
@@ -50,6 +76,8 @@ QString FaultText(const QNetworkReply& reply, const ReplyBounds& bounds)
     case ReplyFault::TooLong:
         return Lang::Get(Lang::MessageBox, "The answer takes longer than %1 seconds")
             .arg(std::chrono::duration_cast<std::chrono::seconds>(bounds.time).count());
+    case ReplyFault::Coded:
+        return Lang::Get(Lang::MessageBox, "The answer comes compressed, which was not asked for");
     }
     return {};
 }
