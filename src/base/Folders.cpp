@@ -52,7 +52,7 @@ void InitFolders(const QString& dataDir)
     // Failures show later, as default settings and as errors of whatever needs a folder.
     QDir().mkpath(g_DocumentsDir);
     QDir().mkpath(g_UnzipDir);
-    INI::SetAsideOversized();
+    INI::CheckFile();
     QFile(g_SettingPath).open(QIODevice::NewOnly);
 }
 
