@@ -25,7 +25,7 @@ enum class ReplyFault { None, TooLarge, TooLong, Coded };
 
 /// What Qt may hold of a body before it is read: it reads no more from the connection until then, so that the
 /// bytes received never run ahead of what the bound has seen, however fast they come.
-constexpr qint64 kReplyBufferBytes = qint64(256) << 10;
+constexpr qint64 kReplyBufferBytes = qint64(1) << 20;
 
 /// Sends a GET for the body as it is stored, without a content coding, which Qt would otherwise ask for and
 /// inflate whole on the GUI thread. The body is handed to `read` a piece at a time as it comes, and never
