@@ -91,9 +91,16 @@ public:
     void ExpectHeldTo(const QString& path, qint64 bound, qint64 held, const CostWatch& watch) const
     {
         constexpr qint64 kOnTheWay = qint64(32) << 20;
+#ifdef KANVIX_SANITIZE
+        // The address sanitizer keeps freed memory a while, to catch its use, and a shadow of what is used.
+        constexpr qint64 kKept = qint64(256) << 20;
+        held += held / 8;
+#else
+        constexpr qint64 kKept = 0;
+#endif
         EXPECT_TRUE(QTest::qWaitFor([&] { return !IsFlooding(path); }, int(kHangMs))) << qPrintable(path);
         EXPECT_LT(Taken(path), bound + kOnTheWay) << qPrintable(path);
-        EXPECT_LT(watch.MemoryRise(), held + kOnTheWay) << qPrintable(path);
+        EXPECT_LT(watch.MemoryRise(), held + kOnTheWay + kKept) << qPrintable(path);
         testing::Test::RecordProperty(QString("%1 #%2").arg(path).arg(++m_checks).toStdString(),
                                       QString("took %1 MiB, held %2 MiB, longest stall %3 ms")
                                           .arg(Taken(path) >> 20)
@@ -103,7 +110,10 @@ public:
     }
 
     /// The bytes of body that the last flood to the path has sent so far; it ends with its client.
-    qint64 Taken(const QString& path) const { return m_taken.contains(path) ? m_taken.at(path)->load() : 0; }
+    qint64 Taken(const QString& path) const
+    {
+        return m_taken.contains(path) ? m_taken.at(path)->load() : 0;
+    }
     /// Whether a flood to the path is still sending.
     bool IsFlooding(const QString& path) const
     {
