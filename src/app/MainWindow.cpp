@@ -38,6 +38,12 @@ constexpr LangText kSettingsTooLarge = {
     "The settings file is larger than %1 and was not read: the program starts with its defaults."};
 constexpr LangText kSettingsNotKept = {Lang::MessageBox,
                                        "The damaged file could not be set aside: settings are not saved."};
+constexpr LangText kSettingsDamaged = {
+    Lang::MessageBox, "The settings file is damaged and was not read: the program starts with its defaults."};
+constexpr LangText kSettingsNotAFile = {
+    Lang::MessageBox,
+    "The settings file is not a regular file and was not read: the program starts with its defaults."};
+constexpr LangText kSettingsLeft = {Lang::MessageBox, "%1 is left as it is: settings are not saved."};
 
 CanvasActions ContextActions(const Actions& actions)
 {
@@ -104,11 +110,17 @@ void MainWindow::SaveLibrary()
 
 void MainWindow::ReportDamagedFiles()
 {
-    if (const std::optional<Result<QString>> kept = INI::TakeSetAside()) {
+    if (const std::optional<INI::Notice> notice = INI::TakeNotice()) {
         const QString size = QLocale::c().formattedDataSize(kMaxSettingsBytes, 0, QLocale::DataSizeIecFormat);
-        ShowMessage(this, QMessageBox::Warning, kSettingsTooLarge.Translated().arg(size),
-                    *kept ? kLibraryKept.Translated().arg(**kept)
-                          : kSettingsNotKept.Translated() + '\n' + kept->Error());
+        const QString fault = notice->fault == INI::Notice::TooLarge
+                                  ? kSettingsTooLarge.Translated().arg(size)
+                              : notice->fault == INI::Notice::Damaged ? kSettingsDamaged.Translated()
+                                                                      : kSettingsNotAFile.Translated();
+        const std::optional<Result<QString>>& kept = notice->kept;
+        ShowMessage(this, QMessageBox::Warning, fault,
+                    !kept   ? kSettingsLeft.Translated().arg(QDir::toNativeSeparators(g_SettingPath))
+                    : *kept ? kLibraryKept.Translated().arg(**kept)
+                            : kSettingsNotKept.Translated() + '\n' + kept->Error());
     }
     if (!m_damagedLibrary)
         return;

@@ -49,10 +49,14 @@ void InitFolders(const QString& dataDir)
     g_WorkDir = TempDir() + QDateTime::currentDateTime().toString("yyyyMMdd_hhmmsszzz") + '/';
     g_UnzipDir = g_WorkDir + "Unzip/";
 
+    // Through a link, the work folder would be made elsewhere, and left there by the removal, which follows
+    // no link. A link is all that goes: what it names is not the program's.
+    if (const QString temp = QDir::cleanPath(TempDir()); QFileInfo(temp).isSymLink())
+        QFile::remove(temp);
     // Failures show later, as default settings and as errors of whatever needs a folder.
     QDir().mkpath(g_DocumentsDir);
     QDir().mkpath(g_UnzipDir);
-    INI::SetAsideOversized();
+    INI::CheckFile();
     QFile(g_SettingPath).open(QIODevice::NewOnly);
 }
 

@@ -10,9 +10,22 @@
 namespace kanvix {
 namespace {
 
-std::optional<Result<QString>> g_setAside;
-/// The settings file of this run is one that could not be set aside.
+std::optional<INI::Notice> g_notice;
+/// The settings file of this run is one that could not be set aside, or is not a file.
 bool g_unusable = false;
+
+// A stat, which follows links and opens nothing: opening a pipe would wait for a writer. A link that names
+// nothing yet counts as absent, and the first write makes the file it names.
+bool IsFileOrAbsent(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isFile() || !file.exists();
+}
+
+bool Usable()
+{
+    return !g_unusable && IsFileOrAbsent(g_SettingPath);
+}
 
 // Reads the file when it has changed, and writes it on destruction.
 QSettings Store()
@@ -29,7 +42,7 @@ QString Address(const Setting& setting)
 
 QString INI::Value(const Setting& setting)
 {
-    return !g_unusable ? Store().value(Address(setting), setting.fallback).toString() : setting.fallback;
+    return Usable() ? Store().value(Address(setting), setting.fallback).toString() : setting.fallback;
 }
 
 int INI::IntValue(const Setting& setting)
@@ -39,7 +52,7 @@ int INI::IntValue(const Setting& setting)
 
 void INI::SetValue(const Setting& setting, const QString& value)
 {
-    if (!g_unusable)
+    if (Usable())
         Store().setValue(Address(setting), value);
 }
 
@@ -50,25 +63,39 @@ void INI::SetValue(const Setting& setting, int value)
 
 void INI::Remove(const Setting& setting)
 {
-    if (!g_unusable)
+    if (Usable())
         Store().remove(Address(setting));
 }
 
-void INI::SetAsideOversized()
+void INI::CheckFile()
 {
     g_unusable = false;
-    if (QFileInfo(g_SettingPath).size() <= kMaxSettingsBytes)
+    g_notice.reset();
+    if (!IsFileOrAbsent(g_SettingPath)) {
+        g_unusable = true;
+        g_notice = Notice{Notice::NotAFile, std::nullopt};
         return;
-    const QFileInfo file(g_SettingPath);
+    }
+    if (!QFileInfo::exists(g_SettingPath))
+        return;
+    // Qt would read a damaged file's bytes as settings and write them back, larger, at the first change.
+    Notice::Fault fault = Notice::TooLarge;
+    if (QFileInfo(g_SettingPath).size() <= kMaxSettingsBytes) {
+        if (Store().status() != QSettings::FormatError)
+            return;
+        fault = Notice::Damaged;
+    }
+    const QFileInfo file(QFileInfo(g_SettingPath).canonicalFilePath());
     const QString kept = FreeFileName(file.path() + '/' + file.completeBaseName() + ".damaged", ".ini");
-    g_unusable = !QFile::rename(g_SettingPath, kept);
-    g_setAside = g_unusable ? Result<QString>(CannotWrite(file.fileName(), "It cannot be renamed."))
-                            : Result<QString>(kept);
+    g_unusable = !QFile::rename(file.filePath(), kept);
+    g_notice =
+        Notice{fault, g_unusable ? Result<QString>(CannotWrite(file.fileName(), "It cannot be renamed."))
+                                 : Result<QString>(kept)};
 }
 
-std::optional<Result<QString>> INI::TakeSetAside()
+std::optional<INI::Notice> INI::TakeNotice()
 {
-    return std::exchange(g_setAside, std::nullopt);
+    return std::exchange(g_notice, std::nullopt);
 }
 
 } // namespace kanvix

@@ -29,11 +29,22 @@ public:
     static void SetValue(const Setting& setting, int value);
     static void Remove(const Setting& setting);
 
-    /// Sets a file past kMaxSettingsBytes aside under a free name beside it, so that the run starts with the
+    /// What the start found wrong with the settings file, and so why this run leaves it alone.
+    struct Notice
+    {
+        enum Fault { TooLarge, Damaged, NotAFile } fault;
+        /// Of a file set aside, the name it was kept under or why it could not be; none for one left alone.
+        std::optional<Result<QString>> kept;
+    };
+
+    /// Decides at start whether this run reads and writes the file. Only a regular file, or a link to one, is
+    /// ever opened; anything else (a pipe, a device, a folder) is left alone and neither read nor written. A
+    /// file past kMaxSettingsBytes, or one that is not in the settings' format, is set aside under a free
+    /// name beside it (beside the file a link names, keeping the link), so that the run starts with the
     /// defaults and writes a new one. Should the file stay where it is, this run neither reads nor writes it.
-    static void SetAsideOversized();
-    /// Once after SetAsideOversized() found such a file: the name it was kept under, or why it could not be.
-    static std::optional<Result<QString>> TakeSetAside();
+    static void CheckFile();
+    /// Once after CheckFile() found such a file.
+    static std::optional<Notice> TakeNotice();
 };
 
 } // namespace kanvix

@@ -47,6 +47,7 @@ ImageDlg::ImageDlg(QWidget* parent, std::chrono::milliseconds timeout)
     m_results->setStyleSheet("QListView::item { padding: 1px 0 } "
                              "QListView::item:selected { background: palette(highlight) }");
     connect(&m_search, &HttpImageThread::signal_SearchFinish, this, &ImageDlg::slot_SearchFinish);
+    connect(&m_search, &HttpImageThread::signal_SearchFailed, this, &ImageDlg::ShowDownloadFailure);
     Complete(MakeWebRow(), m_results, FolderPage);
 }
 
@@ -140,11 +141,7 @@ bool ImageDlg::Download(int row)
     if (!picture)
         return false;
     if (!*picture) {
-        // The reason may be a sentence of its own, which the message already ends.
-        QString reason = picture->Error();
-        if (reason.endsWith('.') || reason.endsWith(u'\u3002'))
-            reason.chop(1);
-        ShowMessage(this, QMessageBox::Warning, Lang::Get(Lang::Image, "Download failed: %1.").arg(reason));
+        ShowDownloadFailure(picture->Error());
         return false;
     }
     const QFileInfo file(g_UnzipDir + PictureFileName(source, url));
@@ -152,6 +149,14 @@ bool ImageDlg::Download(int row)
         return false;
     SetPath(file.filePath());
     return true;
+}
+
+void ImageDlg::ShowDownloadFailure(QString reason)
+{
+    // The reason may be a sentence of its own, which the message already ends.
+    if (reason.endsWith('.') || reason.endsWith(u'\u3002'))
+        reason.chop(1);
+    ShowMessage(this, QMessageBox::Warning, Lang::Get(Lang::Image, "Download failed: %1.").arg(reason));
 }
 
 std::optional<Result<QImage>> ImageDlg::Fetch(const QUrl& url)

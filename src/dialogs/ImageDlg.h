@@ -37,6 +37,7 @@ private:
     QBoxLayout* MakeWebRow();
     /// True when Path() has become the row's picture.
     bool Download(int row);
+    void ShowDownloadFailure(QString reason);
     /// Nothing when the user has cancelled.
     std::optional<Result<QImage>> Fetch(const QUrl& url);
 

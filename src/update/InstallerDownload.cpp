@@ -34,9 +34,8 @@ void InstallerDownload::StartRequest(const QUrl& url, const QString& sha256)
 
     m_digest.reset();
     m_expectedDigest = sha256.toLower();
-    m_reply = m_network.get(m_site.Request(url));
-    Bound(*m_reply, m_site.installer);
-    connect(m_reply, &QNetworkReply::readyRead, this, &InstallerDownload::slot_HttpReadyRead);
+    m_reply = BoundedGet(m_network, m_site.Request(url), m_site.installer, *this,
+                         [this](QByteArrayView piece) { Write(piece); });
     connect(m_reply, &QNetworkReply::finished, this, &InstallerDownload::slot_HttpFinished);
 }
 
@@ -50,11 +49,10 @@ void InstallerDownload::Abort()
     m_file.reset();
 }
 
-void InstallerDownload::slot_HttpReadyRead()
+void InstallerDownload::Write(QByteArrayView bytes)
 {
-    const QByteArray bytes = m_reply->readAll();
     m_digest.addData(bytes);
-    if (m_file->write(bytes) != bytes.size() || !m_file->flush())
+    if (m_file->write(bytes.data(), bytes.size()) != bytes.size() || !m_file->flush())
         return Finish(SaveFailure());
     emit signal_Progress(m_file->pos(), m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
 }

@@ -33,7 +33,7 @@ signals:
     void signal_Redirected(const QUrl& target);
 
 private:
-    void slot_HttpReadyRead();
+    void Write(QByteArrayView bytes);
     void slot_HttpFinished();
 
     Status Commit();

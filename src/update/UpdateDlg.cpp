@@ -35,7 +35,8 @@ UpdateDlg::UpdateDlg(QWidget* parent, const UpdateSite& site)
     connect(&m_network, &QNetworkAccessManager::finished, this, &UpdateDlg::slot_XmlNetworkReplyFinished);
 
     if (m_site.Allows(m_site.VersionFileUrl()))
-        Bound(*m_network.get(m_site.Request(m_site.VersionFileUrl())), m_site.versionFile);
+        BoundedGet(m_network, m_site.Request(m_site.VersionFileUrl()), m_site.versionFile, *this,
+                   [this](QByteArrayView piece) { m_versionBytes += piece; });
     else
         ReportNoConnection();
 }
@@ -131,7 +132,7 @@ void UpdateDlg::slot_XmlNetworkReplyFinished(QNetworkReply* reply)
     if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != kHttpOk)
         return ReportNoConnection();
 
-    m_newest = VersionFile::Read(reply->readAll());
+    m_newest = VersionFile::Read(std::exchange(m_versionBytes, {}));
     if (m_newest.version.isEmpty()) {
         EndCheck(kCheckFailed.Translated(),
                  Lang::Get(Lang::Update, "Error code:%1Get null version from web!%2").arg("\n", "\n"));

@@ -52,6 +52,8 @@ private:
     State m_state = State::Nothing;
     VersionFile m_newest;
     QUrl m_installerUrl;
+    /// The version file, as it comes.
+    QByteArray m_versionBytes;
     QNetworkAccessManager m_network;
     InstallerDownload m_download;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Identity.h"
-#include "base/ReplyBounds.h"
+#include "net/ReplyBounds.h"
 
 #include <QNetworkRequest>
 

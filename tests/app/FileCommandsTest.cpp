@@ -4,6 +4,11 @@
 #include "base/Zip.h"
 #include "widgets/ProgressWindow.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <iostream>
+
 namespace kanvix::test {
 
 class Files : public AppTest
@@ -171,6 +176,30 @@ TEST_F(Files, AFileThatIsGoneOrDamagedIsReported)
     user.ChooseFile(MakeFile("bad.kanvix", "no archive")).Press(QMessageBox::Save).Press(QMessageBox::Ok);
     Press("Ctrl+O");
     EXPECT_TRUE(user.messages.last().contains("Open file error."));
+    EXPECT_EQ(Doc().FilePath(), "");
+}
+
+// The archive's reader said "Operation not supported" of these, and would wait for good on a pipe.
+TEST_F(Files, APackageThatIsNotAFileIsReportedAsSuch)
+{
+    const QString folder = TempPath("folder.kanvix");
+    const QString pipe = TempPath("pipe.kanvix");
+    const QString device = TempPath("zero");
+    const QString link = TempPath("device.kanvix");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QStringList paths{folder, pipe};
+    if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 5)) == 0
+        && QFile::link(device, link))
+        paths.append(link);
+    else
+        std::cout << "[  SKIPPED ] a link to a device: it cannot be made here\n";
+    for (const QString& path : paths) {
+        user.Press(QMessageBox::Ok);
+        window->Files().OpenStartFile(path);
+        EXPECT_EQ(user.messages.last(), "File I/O error.\n" + path + " is not a file");
+    }
+    EXPECT_EQ(user.messages.size(), paths.size());
     EXPECT_EQ(Doc().FilePath(), "");
 }
 

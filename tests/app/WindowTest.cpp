@@ -28,6 +28,8 @@
 #include <QTcpServer>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 namespace kanvix::test {
 namespace {
 
@@ -236,6 +238,21 @@ TEST_F(Shell, ASettingsFilePastItsBoundIsReportedOnceAndKept)
     Start();
     EXPECT_EQ(user.messages.size(), 1);
     EXPECT_LT(QFileInfo(g_SettingPath).size(), 4096);
+}
+
+TEST_F(Shell, ASettingsFileThatIsNotAFileIsLeftAloneAndReportedOnce)
+{
+    user.Press(QMessageBox::Ok);
+    Start([&] {
+        ASSERT_TRUE(QFile::remove(g_SettingPath));
+        ASSERT_EQ(mkfifo(QFile::encodeName(g_SettingPath).constData(), 0600), 0);
+    });
+    EXPECT_EQ(user.messages,
+              QStringList{"The settings file is not a regular file and was not read: the program "
+                          "starts with its defaults.\n"
+                          + g_SettingPath + " is left as it is: settings are not saved."});
+    window.reset();
+    EXPECT_EQ(QFileInfo(g_SettingPath).isFile(), false);
 }
 
 TEST_F(Shell, APresentationIsUndoneHoweverItEnds)

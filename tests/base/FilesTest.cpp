@@ -120,6 +120,22 @@ TEST(Files, RemovingAFolderChangesNothingOutsideIt)
     }
 }
 
+TEST(WorkFolder, IsMadeInTheDataFolderAndNotThroughALinkThatStandsForIt)
+{
+    const QString elsewhere = MakeFile("elsewhere/keep.txt", "mine");
+    const QString temp = g_DataDir + "/temp";
+    ASSERT_TRUE(QDir(temp).removeRecursively());
+    ASSERT_TRUE(QFile::link(QFileInfo(elsewhere).path(), temp));
+    InitFolders(g_DataDir);
+    EXPECT_TRUE(QFileInfo(temp).isDir() && !QFileInfo(temp).isSymLink());
+    EXPECT_TRUE(
+        QFileInfo(g_UnzipDir).canonicalFilePath().startsWith(QFileInfo(g_DataDir).canonicalFilePath()));
+    RemoveWorkFolders();
+    EXPECT_FALSE(QFileInfo::exists(temp));
+    EXPECT_EQ(QDir(QFileInfo(elsewhere).path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"keep.txt"});
+}
+
 TEST(WorkFolder, PicturesAreSharedOnlyWhenTheirContentIsEqual)
 {
     const struct

@@ -381,13 +381,64 @@ TEST_F(ImpatientWebSearch, RepliesPastTheirBoundsAreGivenUp)
 {
     Choose("/a.png");
     const HttpReply tooLarge = {.body = QByteArray(HttpImage::kMaxPageBytes + 1, ' '), .sized = false};
-    for (const HttpReply& search : {tooLarge, {.body = Feed({"/b"}), .delivery = HttpReply::Trickle}}) {
+    const std::pair<HttpReply, QString> searches[] = {
+        {tooLarge, "Download failed: The answer is larger than 8 MiB."},
+        {{.body = Feed({"/b"}), .delivery = HttpReply::Trickle},
+         "Download failed: The answer takes longer than 3 seconds."},
+    };
+    for (const auto& [search, message] : searches) {
+        ModalUser user;
+        user.Press(QMessageBox::Ok);
         server.Serve(kClipArtSearch, search);
         Start();
         EXPECT_EQ(Results(), QStringList{"/a.png"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !user.messages.isEmpty(); }));
+        EXPECT_EQ(user.messages.value(0).trimmed(), message);
     }
     server.Serve("/a.png", {.body = PngBytes(Qt::red), .delivery = HttpReply::Trickle});
     EXPECT_EQ(FailureOfOk(), "Download failed: The answer takes longer than 3 seconds.");
+}
+
+// Qt reads on while the window is busy, and would inflate a compressed body whole on the window's thread.
+TEST_F(WebSearch, FastAndCompressedRepliesAreHeldToTheirBounds)
+{
+    Choose("/a.png");
+    const std::pair<HttpReply, QString> kinds[] = {
+        {{.body = QByteArray(1 << 20, 'x'), .delivery = HttpReply::Flood}, "The answer is larger than %1"},
+        {{.body = OrdinaryGzip(4 << 20), .delivery = HttpReply::Flood, .coding = "gzip"},
+         "The answer comes compressed, which was not asked for"},
+    };
+    for (const auto& [reply, fault] : kinds) {
+        {
+            const CostWatch watch;
+            ModalUser user;
+            user.Press(QMessageBox::Ok);
+            server.Serve(kClipArtSearch, reply);
+            Start();
+            EXPECT_EQ(Results(), QStringList{"/a.png"});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !user.messages.isEmpty(); }));
+            EXPECT_EQ(user.messages.value(0).trimmed(), "Download failed: " + fault.arg("8 MiB") + ".");
+            server.ExpectHeldTo(kClipArtSearch, HttpImage::kMaxPageBytes, HttpImage::kMaxPageBytes, watch);
+        }
+        {
+            const CostWatch watch;
+            server.Serve(kClipArtSearch, {Feed({"/flood", "/a.png"})});
+            server.Serve("/flood", reply);
+            Start();
+            EXPECT_EQ(Results(), QStringList{"/a.png"});
+            server.ExpectHeldTo("/flood", HttpImage::kMaxThumbnailBytes, HttpImage::kMaxThumbnailBytes,
+                                watch);
+        }
+        {
+            ClickRow(PicturesOf(dialog), 0);
+            const CostWatch watch;
+            server.Serve("/a.png", reply);
+            EXPECT_EQ(FailureOfOk(), "Download failed: " + fault.arg("128 MiB") + ".");
+            server.ExpectHeldTo("/a.png", HttpImage::kMaxPictureBytes, HttpImage::kMaxPictureBytes, watch);
+            ServePictures({"/a.png"});
+        }
+    }
+    EXPECT_TRUE(server.heads.last().contains("\r\nAccept-Encoding: identity\r\n"));
 }
 
 } // namespace kanvix::test

@@ -65,10 +65,10 @@ TEST(HttpImage, ADownloadIsDecodedWithinTheBoundOrSaysWhyNot)
     ASSERT_FALSE(large);
     EXPECT_EQ(large.Error(), "The picture is damaged or too large.");
 
+    // Only a helper looks into the bytes: the window does not ask Qt what they might be.
     const Result<QImage> unknown = HttpImage::Decode(QByteArray("not a picture"));
     ASSERT_FALSE(unknown);
-    EXPECT_FALSE(unknown.Error().isEmpty());
-    EXPECT_NE(unknown.Error(), "The picture is damaged or too large.");
+    EXPECT_EQ(unknown.Error(), "The picture is damaged or too large.");
 }
 
 } // namespace kanvix::test

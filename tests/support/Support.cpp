@@ -4,6 +4,7 @@
 #include "base/Globals.h"
 #include "base/picture/PictureHelper.h"
 #include "base/picture/PictureStore.h"
+#include "base/platform/HelperProcess.h"
 #include "support/Processes.h"
 
 #include <QBuffer>
@@ -13,6 +14,7 @@
 #include <QImageWriter>
 #include <QPaintEngine>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
@@ -263,6 +265,43 @@ std::optional<QString> AsOrdinaryUser(const std::function<QString(const QString&
         return "the step did not run to its end as nobody";
     return QString::fromUtf8(said);
 }
+
+QByteArray OrdinaryGzip(qint64 inflatedBytes)
+{
+    // Two bits of each byte are chance, as in words of a small vocabulary.
+    QByteArray text(inflatedBytes, Qt::Uninitialized);
+    QRandomGenerator random(38);
+    for (char& byte : text)
+        byte = "abcd"[random.bounded(4)];
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY),
+              Z_OK);
+    QByteArray gzip(qsizetype(deflateBound(&stream, uLong(text.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(text.data());
+    stream.avail_in = uInt(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(gzip.data());
+    stream.avail_out = uInt(gzip.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    gzip.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return gzip;
+}
+
+CostWatch::CostWatch() : m_start(OwnBytes(getpid())), m_peak(m_start)
+{
+    m_sinceTick.start();
+    QObject::connect(&m_ticks, &QTimer::timeout,
+                     [this] { m_longestStallMs = std::max(m_longestStallMs, m_sinceTick.restart()); });
+    m_ticks.start(5);
+    m_sampler = std::jthread([this](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            m_peak = std::max(m_peak.load(), OwnBytes(getpid()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+}
+
+CostWatch::~CostWatch() = default;
 
 FileSizeLimit::FileSizeLimit(qint64 bytes) : m_former(SetFileSizeLimit(bytes))
 {

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QRectF>
 #include <QStringList>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <optional>
+#include <thread>
 
 class QPainter;
 
@@ -62,6 +66,29 @@ bool RunProgram(const QString& program, const QStringList& arguments, const QStr
 /// child process when the test runs as root, who passes every check of permissions. Returns what the step
 /// returns; nothing when there is no such user.
 std::optional<QString> AsOrdinaryUser(const std::function<QString(const QString& folder)>& step);
+
+/// Text that gzip shrinks to about a quarter, as it does ordinary text, in one gzip member.
+QByteArray OrdinaryGzip(qint64 inflatedBytes);
+
+/// While it lives, watches what the process costs: its own memory, from a thread that the GUI thread cannot
+/// hold up, and the longest wait of the GUI thread's events, for the figures of a run.
+class CostWatch
+{
+public:
+    CostWatch();
+    ~CostWatch();
+    /// The most memory held above what was held at the start.
+    qint64 MemoryRise() const { return m_peak - m_start; }
+    qint64 LongestStallMs() const { return m_longestStallMs; }
+
+private:
+    qint64 m_start;
+    std::atomic<qint64> m_peak;
+    QTimer m_ticks;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longestStallMs = 0;
+    std::jthread m_sampler;
+};
 
 /// While it lives, writing past so many bytes of any file fails, as on a full disk.
 class FileSizeLimit

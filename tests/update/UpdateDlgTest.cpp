@@ -226,6 +226,36 @@ TEST_F(Update, RepliesPastTheirBoundsEndTheCheckOrTheDownloadAndKeepNothing)
     }
 }
 
+// Qt reads on while the window is busy, and would inflate a compressed body whole on the window's thread.
+TEST_F(Update, FastAndCompressedRepliesAreHeldToTheirBounds)
+{
+    site.installer.maxBytes = qint64(32) << 20;
+    const std::pair<HttpReply, QString> kinds[] = {
+        {{.body = kOffer, .delivery = HttpReply::Flood}, "The answer is larger than %1"},
+        {{.body = test::OrdinaryGzip(4 << 20), .delivery = HttpReply::Flood, .coding = "gzip"},
+         "The answer comes compressed, which was not asked for"},
+    };
+    for (const auto& [reply, fault] : kinds) {
+        {
+            const test::CostWatch watch;
+            Check(reply);
+            EXPECT_EQ(StatusText() + '|' + Details(),
+                      "Check for available updates failed.|Error code:\n" + fault.arg("64 KiB") + "!\n");
+            server.ExpectHeldTo(kVersionPath, site.versionFile.maxBytes, site.versionFile.maxBytes, watch);
+        }
+        {
+            Check();
+            const test::CostWatch watch;
+            Download(reply);
+            EXPECT_EQ(StatusText(), "Download failed: " + fault.arg("32 MiB") + ".");
+            // The installer goes to the disk as it comes, and takes no memory of its size.
+            server.ExpectHeldTo(kInstallerPath, site.installer.maxBytes, 0, watch);
+            ExpectNothingToStart();
+        }
+    }
+    EXPECT_TRUE(server.heads.last().contains("\r\nAccept-Encoding: identity\r\n"));
+}
+
 TEST_F(Update, OnlyATrustedCertificateIsAccepted)
 {
     ASSERT_TRUE(QSslSocket::supportsSsl());

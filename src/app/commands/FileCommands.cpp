@@ -88,9 +88,12 @@ bool FileCommands::IsBusy() const
 
 bool FileCommands::IsThere(const QString& path)
 {
-    if (QFileInfo::exists(path))
+    // A stat, which opens nothing: reading a pipe would wait for a writer.
+    const QFileInfo file(path);
+    if (file.isFile())
         return true;
-    ShowFileError(&m_window, CannotFind(path).Error());
+    ShowFileError(&m_window,
+                  file.exists() ? QString("%1 is not a file").arg(path) : CannotFind(path).Error());
     return false;
 }
 

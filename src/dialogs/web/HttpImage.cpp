@@ -3,7 +3,6 @@
 #include "base/picture/Picture.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QNetworkReply>
 
 namespace kanvix {
@@ -18,13 +17,17 @@ HttpImage::HttpImage(const QUrl& url, std::chrono::milliseconds timeout, qint64 
     connect(&m_network, &QNetworkAccessManager::finished, this, &HttpImage::slot_NetworkReplyFinished);
     // Redirects, too, lead only to http and https.
     m_network.setTransferTimeout(int(timeout.count()));
-    Bound(*m_network.get(QNetworkRequest(url)), m_bounds);
+    // Address space only, which the body takes as it comes: a body that grew would hold twice its size.
+    m_body.reserve(maxBytes);
+    BoundedGet(m_network, QNetworkRequest(url), m_bounds, *this,
+               [this](QByteArrayView piece) { m_body += piece; });
 }
 
 void HttpImage::slot_NetworkReplyFinished(QNetworkReply* reply)
 {
     constexpr int kStatusOk = 200;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_fault = FaultOf(*reply);
     if (const QString fault = FaultText(*reply, m_bounds); !fault.isEmpty())
         Finish(Status::Failure(fault));
     else if (status != kStatusOk && status != 0)
@@ -34,7 +37,7 @@ void HttpImage::slot_NetworkReplyFinished(QNetworkReply* reply)
     else if (reply->error() != QNetworkReply::NoError)
         Finish(Status::Failure(reply->errorString()));
     else
-        Finish(reply->readAll());
+        Finish(std::exchange(m_body, {}));
 }
 
 // Queued, so that no receiver deletes the manager in the middle of its own signal.
@@ -58,10 +61,7 @@ Result<QImage> HttpImage::Decode(const Result<QByteArray>& data)
     buffer.open(QIODevice::ReadOnly);
     if (const QImage image = ReadImage(buffer); !image.isNull())
         return image;
-    // A format that Qt knows, but a picture that it would not decode.
-    buffer.seek(0);
-    QImageReader reader(&buffer);
-    return Status::Failure(reader.canRead() ? CannotDecodeMessage() : reader.errorString());
+    return Status::Failure(CannotDecodeMessage());
 }
 
 } // namespace kanvix

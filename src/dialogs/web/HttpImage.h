@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Limits.h"
-#include "base/ReplyBounds.h"
 #include "base/Status.h"
+#include "net/ReplyBounds.h"
 
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -35,8 +35,10 @@ public:
     bool IsFinished() const { return m_data.has_value(); }
     /// Once finished: the body of a reply with status 200, or what went wrong.
     const Result<QByteArray>& Data() const { return *m_data; }
+    /// Once finished: the bound that the reply met, if any.
+    ReplyFault Fault() const { return m_fault; }
 
-    /// For any thread.
+    /// For any thread. The picture is decoded by a helper.
     static Result<QImage> Decode(const Result<QByteArray>& data);
 
 signals:
@@ -49,6 +51,8 @@ private:
     void Finish(const Result<QByteArray>& data);
 
     ReplyBounds m_bounds;
+    ReplyFault m_fault = ReplyFault::None;
+    QByteArray m_body;
     std::optional<Result<QByteArray>> m_data;
     /// Not shared, since a manager opens only six connections to a host, and stalled ones would block the
     /// rest.

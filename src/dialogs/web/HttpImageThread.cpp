@@ -44,12 +44,18 @@ void HttpImageThread::ClearDownloads()
 
 void HttpImageThread::ReadSearchReply(WebSource source)
 {
-    if (const Result<QByteArray>& reply = m_searchReply->Data()) {
+    const Result<QByteArray>& reply = m_searchReply->Data();
+    if (reply) {
         m_model.Clear();
         m_source = source;
         m_waiting = ThumbnailUrls(source, *reply);
     }
+    // A server that cannot be reached or that has no results is silent, as it always was; a refused reply
+    // would otherwise look like a search that found nothing.
+    const QString refusal = m_searchReply->Fault() == ReplyFault::None ? QString() : reply.Error();
     Advance();
+    if (!refusal.isEmpty())
+        emit signal_SearchFailed(refusal);
 }
 
 void HttpImageThread::Advance()

@@ -35,6 +35,8 @@ public:
 signals:
     /// False when a search starts; true when it is complete, has failed or was stopped.
     void signal_SearchFinish(bool finished);
+    /// After the finish of a search whose reply went past a bound: why, for behind "Download failed: ".
+    void signal_SearchFailed(const QString& reason);
 
 private:
     struct Thumbnail
