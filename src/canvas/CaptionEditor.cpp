@@ -3,6 +3,7 @@
 #include "base/Globals.h"
 #include "base/Lang.h"
 #include "base/Limits.h"
+#include "model/PageFile.h"
 #include "widgets/Prompts.h"
 #include "widgets/ShortcutKeys.h"
 
@@ -19,22 +20,6 @@ namespace {
 
 constexpr LangText kTooLong = {Lang::MessageBox,
                                "A caption may hold at most %1 MiB as it is saved: the text is not pasted."};
-
-// What the text takes in a saved document, whose reader bounds each run of text to a token's length.
-qint64 SavedBytes(QStringView text)
-{
-    qint64 bytes = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'&')
-            bytes += 5;
-        else if (u == u'<' || u == u'>')
-            bytes += 4;
-        else
-            bytes += u < 0x80 ? 1 : u < 0x800 || c.isSurrogate() ? 2 : 3; // A pair of surrogates takes four.
-    }
-    return bytes;
-}
 
 } // namespace
 
@@ -125,7 +110,10 @@ bool CaptionEditor::AdmitsPaste(const QString& pasted)
     const QString caption = Text();
     const auto [from, to] = Selected();
     const QStringView kept = caption;
-    if (SavedBytes(kept.first(from)) + SavedBytes(pasted) + SavedBytes(kept.sliced(to)) > kMaxXmlTokenBytes) {
+    // The reader of a saved document bounds each run of text to a token's length.
+    const qint64 saved =
+        SavedTextBytes(kept.first(from)) + SavedTextBytes(pasted) + SavedTextBytes(kept.sliced(to));
+    if (saved > kMaxXmlTokenBytes) {
         const QScopedValueRollback asking(m_asking, true);
         ShowMessage(this, QMessageBox::Warning, kTooLong.Translated().arg(kMaxXmlTokenBytes >> 20));
         return false;

@@ -81,6 +81,34 @@ QByteArray XmlDocument(const std::function<void(QXmlStreamWriter&)>& writeRoot)
     return text.toUtf8();
 }
 
+qint64 SavedTextBytes(QStringView text)
+{
+    qint64 bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u == u'"')
+            bytes += 6; // &quot;
+        else if (u == u'&')
+            bytes += 5; // &amp;
+        else if (u == u'<' || u == u'>')
+            bytes += 4; // &lt; &gt;
+        else if (u < 0x20)
+            bytes += u == u'\t' || u == u'\n' || u == u'\r' ? 1 : 0;
+        else if (u < 0x80)
+            bytes += 1;
+        else if (u < 0x800)
+            bytes += 2;
+        else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            bytes += 4;
+            ++i;
+        } else if (QChar::isSurrogate(u))
+            bytes += 1; // Encoded as a question mark.
+        else
+            bytes += u >= 0xfffe ? 0 : 3;
+    }
+    return bytes;
+}
+
 QByteArray PageXml(const QSize& size, const QString& title, const ObjectList& objects, const MainDoc& doc,
                    QSet<QString>& attachments)
 {

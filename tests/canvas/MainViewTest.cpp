@@ -4,6 +4,7 @@
 #include "canvas/MacSplitter.h"
 #include "canvas/commands/StructureCommands.h"
 #include "model/Mixins.h"
+#include "storage/Package.h"
 #include "support/HostileFiles.h"
 #include "support/Modal.h"
 #include "widgets/DragFormats.h"
@@ -341,6 +342,52 @@ TEST_F(View, RefusesAPastePastWhatACaptionMayHold)
         EXPECT_EQ(view.Editor()->Text(), "abc");
         view.EndEdit(false);
         EXPECT_EQ(object->caption, "abc");
+        Objects().clear();
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
+// A caption that the editor takes is saved within what the reader takes, however the writer escapes its
+// characters: each one, many times over and filled up with quotes to the very bound, is taken, saved and
+// opened again whole, and one more of it is refused.
+TEST_F(View, TakesACaptionOfEscapedCharactersUpToWhatTheSavedDocumentHolds)
+{
+    constexpr qint64 kQuoteBytes = 6;
+    const struct
+    {
+        char character;
+        qint64 saved; // Bytes in the file.
+    } cases[] = {{'"', kQuoteBytes}, {'\'', 1}, {'<', 4}, {'>', 4}, {'&', 5}};
+    // A multiple of six, so that quotes fill the rest to the bound exactly.
+    constexpr qsizetype kCount = 6 << 16;
+    const QString path = TempPath("escaped.kanvix");
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.character);
+        const QString quotes = QString('"').repeated((kMaxXmlTokenBytes - kCount * row.saved) / kQuoteBytes);
+        const QString fits = QString(row.character).repeated(kCount) + quotes;
+        const ObjectPtr object = Add({100, 100, 200, 100}, KindId::Button);
+        DoubleClick({120, 120});
+        ASSERT_TRUE(view.IsEditing());
+        view.Editor()->FocusAndSelectAll();
+        ModalUser user;
+        user.Press(QMessageBox::Ok);
+        QGuiApplication::clipboard()->setText(row.character + fits);
+        Type(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(user.messages.size(), 1);
+        QGuiApplication::clipboard()->setText(fits);
+        Type(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(user.messages.size(), 1);
+        Type(Qt::Key_Return);
+        ASSERT_FALSE(view.IsEditing());
+        ASSERT_TRUE(object->caption == fits) << object->caption.size();
+
+        ASSERT_TRUE(WritePackage(doc, path));
+        MainDoc opened;
+        const ReadOutcome outcome = OpenPackage(opened, path, false);
+        EXPECT_TRUE(outcome.Whole()) << outcome.errors.join('\n').toStdString();
+        ASSERT_EQ(opened.CurrentObjects().size(), 1);
+        EXPECT_TRUE(opened.CurrentObjects().front()->caption == fits)
+            << opened.CurrentObjects().front()->caption.size();
         Objects().clear();
     }
     QGuiApplication::clipboard()->clear();
