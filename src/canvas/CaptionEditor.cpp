@@ -85,6 +85,9 @@ bool CaptionEditor::FilterKey(QEvent* event)
         Redo();
     if (history != History::None)
         return true;
+    // A key with Alt is a menu's or nobody's: it types nothing.
+    if ((key->modifiers() & Qt::AltModifier) && !key->text().isEmpty())
+        return true;
     // Tab and Shift+Tab would move the keyboard away. In a caption of one line both end the edit as a click
     // outside does; one of several lines takes Tab as text, and Shift+Tab does nothing.
     const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

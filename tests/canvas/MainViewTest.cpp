@@ -237,6 +237,29 @@ TEST_F(View, EditsSeveralLines)
     EXPECT_EQ(Steps(), 1);
 }
 
+// Alt with a letter types nothing in any editor, that of long captions too.
+TEST_F(View, AKeyWithAltTypesNothing)
+{
+    for (const auto& [kind, caption] : {std::pair(KindId::Button, QString("Button")),
+                                        {KindId::TextArea, "a\nb"},
+                                        {KindId::Label, QString("word ").repeated(40'000)}}) {
+        const ObjectPtr object = Add({100, 100, 200, 100}, kind);
+        object->caption = caption;
+        DoubleClick({120, 120});
+        ASSERT_TRUE(view.IsEditing());
+        view.Editor()->FocusAndSelectAll();
+        Type("a");
+        for (const Qt::Key key : {Qt::Key_A, Qt::Key_Z, Qt::Key_Q, Qt::Key_1, Qt::Key_Space})
+            Type(key, Qt::AltModifier);
+        Type(Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
+        Type("b");
+        EXPECT_EQ(view.Editor()->Text(), "ab") << int(kind);
+        view.EndEdit(false);
+        EXPECT_EQ(object->caption, "ab");
+        Objects().clear();
+    }
+}
+
 TEST_F(View, EditsALongCaptionWhole)
 {
     // Past the line editor's own bound of 32767 characters, and long enough for the plain-text editor.
