@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include <fcntl.h>
@@ -342,13 +343,17 @@ TEST_F(View, APasteThatOutgrowsTheEditorGoesOnInTheEditorOfLongCaptions)
     }
 }
 
-// A caption may hold no more than the reader of a document takes in one token: a paste past it is refused
-// with a message, whichever editor is open, and the edit goes on as it was. An ampersand is saved as five
-// bytes.
+// A caption may hold no more than the reader of a document takes in one token: a paste past it, by the keys
+// or the context menu, is refused with a message, whichever editor is open, and the edit goes on as it was.
+// An ampersand is saved as five bytes.
 TEST_F(View, RefusesAPastePastWhatACaptionMayHold)
 {
     const QString pasted = QString("&").repeated(21 << 20);
-    for (const KindId kind : {KindId::Button, KindId::Paragraph}) {
+    for (const auto& [kind, byMenu] : {std::pair(KindId::Button, false),
+                                       {KindId::Button, true},
+                                       {KindId::Paragraph, false},
+                                       {KindId::Paragraph, true}}) {
+        SCOPED_TRACE(testing::Message() << int(kind) << ' ' << byMenu);
         const ObjectPtr object = Add({100, 100, 200, 100}, kind);
         DoubleClick({120, 120});
         view.Editor()->FocusAndSelectAll();
@@ -356,7 +361,16 @@ TEST_F(View, RefusesAPastePastWhatACaptionMayHold)
         QGuiApplication::clipboard()->setText(pasted);
         ModalUser user;
         user.Press(QMessageBox::Ok);
-        Type(Qt::Key_V, Qt::ControlModifier);
+        if (byMenu) {
+            EXPECT_TRUE(WithMenu(view.Editor()->focusProxy(), {5, 5}, {}, [](QMenu& menu) {
+                for (QAction* action : menu.actions()) {
+                    if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                        action->trigger();
+                }
+            }));
+        } else {
+            Type(Qt::Key_V, Qt::ControlModifier);
+        }
         ASSERT_EQ(user.messages.size(), 1);
         EXPECT_TRUE(user.messages.front().contains("96 MiB")) << user.messages.front().toStdString();
         ASSERT_TRUE(view.IsEditing());
