@@ -73,6 +73,11 @@ bool CaptionEditor::FilterKey(QEvent* event)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const History history = HistoryOf(*key);
+    // Refused, the key goes to the window's shortcut, which ends the edit as a click outside does, and acts.
+    if (overrides && GoesToWindow(*key)) {
+        event->ignore();
+        return true;
+    }
     // Accepted, the shortcut's key comes to the text as a press.
     if (overrides) {
         const bool taken = history != History::None || IsWindowShortcut(*key);
