@@ -69,6 +69,16 @@ bool ParseBool(QStringView text)
     return text == u"true";
 }
 
+QRectF SavedRect(const QRectF& rect)
+{
+    const auto saved = [](qreal value) {
+        // Most coordinates are whole, and a whole one is written exactly.
+        return std::abs(value) < 1e6 && value == std::trunc(value) ? value
+                                                                   : qreal(ParseReal(RealText(value)));
+    };
+    return {saved(rect.x()), saved(rect.y()), saved(rect.width()), saved(rect.height())};
+}
+
 QByteArray XmlDocument(const std::function<void(QXmlStreamWriter&)>& writeRoot)
 {
     // Writing to a device, Qt drops everything after a character that it cannot encode, such as half a

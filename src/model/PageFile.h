@@ -36,6 +36,8 @@ QString BoolText(bool value);
 /// 0 for anything that is not a finite single-precision number.
 float ParseReal(QStringView text);
 bool ParseBool(QStringView text);
+/// The rectangle as a page file holds it: written and read again, each coordinate as RealText() says it.
+QRectF SavedRect(const QRectF& rect);
 
 /// An indented UTF-8 document with whatever the function writes.
 QByteArray XmlDocument(const std::function<void(QXmlStreamWriter&)>& writeRoot);

@@ -4,6 +4,7 @@
 #include "canvas/MacSplitter.h"
 #include "canvas/commands/StructureCommands.h"
 #include "model/Mixins.h"
+#include "model/PageFile.h"
 #include "storage/Package.h"
 #include "support/HostileFiles.h"
 #include "support/Modal.h"
@@ -148,6 +149,34 @@ TEST_F(View, PageFollowsItsContent)
 
     Add({1e30, -1e30, 1e30, 10});
     EXPECT_TRUE(IsUpToDate());
+}
+
+// A drag at a zoom that is no power of two leaves an element where the file cannot say exactly: the page is
+// as large as the positions that the file holds make it, so that a package saved, opened and saved again
+// holds the same page.
+TEST_F(View, APageSavedAndOpenedAgainKeepsItsSize)
+{
+    const ObjectPtr object = Add({100, 100, 120, 110});
+    view.SetZoom(1.2f);
+    QCoreApplication::processEvents();
+    const QPoint grip = (object->Rect().center() * view.Zoom()).toPoint() - Scrolled();
+    Drag(grip, grip + QPoint(0, 669));
+    const qreal y = object->Rect().y();
+    ASSERT_NE(y, std::trunc(y));
+    ASSERT_NE(double(ParseReal(RealText(y))), y) << RealText(y).toStdString();
+
+    const QString path = TempPath("moved.kanvix");
+    ASSERT_TRUE(WritePackage(doc, path));
+    MainDoc opened;
+    ScrollArea shown(opened, library);
+    ASSERT_TRUE(OpenPackage(opened, path, false).Whole());
+    shown.View().UpdateCanvasSize(false);
+    EXPECT_EQ(opened.CurrentPage().size, doc.CurrentPage().size);
+    QSet<QString> attachments;
+    const auto pageFile = [&](const MainDoc& of) {
+        return PageXml(of.CurrentPage().size, {}, of.CurrentPage().objects, of, attachments);
+    };
+    EXPECT_EQ(pageFile(opened), pageFile(doc));
 }
 
 TEST_F(View, FitModeFollowsPageAndWindow)
