@@ -10,11 +10,20 @@ namespace kanvix {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Most coordinates are whole, and formatting an integer is several times faster. A whole one is written
+// exactly.
+bool IsWrittenWhole(double value)
+{
+    return std::abs(value) < 1e6 && value == std::trunc(value);
+}
+
+} // namespace
+
 QString RealText(double value)
 {
-    // Most coordinates are whole, and formatting an integer is several times faster.
-    const bool whole = std::abs(value) < 1e6 && value == std::trunc(value);
-    return whole ? QString::number(int(value)) : QString::number(value, 'g', 6);
+    return IsWrittenWhole(value) ? QString::number(int(value)) : QString::number(value, 'g', 6);
 }
 
 QString BoolText(bool value)
@@ -72,9 +81,7 @@ bool ParseBool(QStringView text)
 QRectF SavedRect(const QRectF& rect)
 {
     const auto saved = [](qreal value) {
-        // Most coordinates are whole, and a whole one is written exactly.
-        return std::abs(value) < 1e6 && value == std::trunc(value) ? value
-                                                                   : qreal(ParseReal(RealText(value)));
+        return IsWrittenWhole(value) ? value : qreal(ParseReal(RealText(value)));
     };
     return {saved(rect.x()), saved(rect.y()), saved(rect.width()), saved(rect.height())};
 }
