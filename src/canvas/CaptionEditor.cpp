@@ -3,6 +3,7 @@
 #include "base/Globals.h"
 #include "base/Lang.h"
 #include "base/Limits.h"
+#include "model/PageFile.h"
 #include "widgets/Prompts.h"
 #include "widgets/ShortcutKeys.h"
 
@@ -19,22 +20,6 @@ namespace {
 
 constexpr LangText kTooLong = {Lang::MessageBox,
                                "A caption may hold at most %1 MiB as it is saved: the text is not pasted."};
-
-// What the text takes in a saved document, whose reader bounds each run of text to a token's length.
-qint64 SavedBytes(QStringView text)
-{
-    qint64 bytes = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'&')
-            bytes += 5;
-        else if (u == u'<' || u == u'>')
-            bytes += 4;
-        else
-            bytes += u < 0x80 ? 1 : u < 0x800 || c.isSurrogate() ? 2 : 3; // A pair of surrogates takes four.
-    }
-    return bytes;
-}
 
 } // namespace
 
@@ -88,6 +73,11 @@ bool CaptionEditor::FilterKey(QEvent* event)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const History history = HistoryOf(*key);
+    // Refused, the key goes to the window's shortcut, which ends the edit as a click outside does, and acts.
+    if (overrides && GoesToWindow(*key)) {
+        event->ignore();
+        return true;
+    }
     // Accepted, the shortcut's key comes to the text as a press.
     if (overrides) {
         const bool taken = history != History::None || IsWindowShortcut(*key);
@@ -99,6 +89,9 @@ bool CaptionEditor::FilterKey(QEvent* event)
     else if (history == History::Redo)
         Redo();
     if (history != History::None)
+        return true;
+    // A key with Alt is a menu's or nobody's: it types nothing.
+    if ((key->modifiers() & Qt::AltModifier) && !key->text().isEmpty())
         return true;
     // Tab and Shift+Tab would move the keyboard away. In a caption of one line both end the edit as a click
     // outside does; one of several lines takes Tab as text, and Shift+Tab does nothing.
@@ -125,7 +118,10 @@ bool CaptionEditor::AdmitsPaste(const QString& pasted)
     const QString caption = Text();
     const auto [from, to] = Selected();
     const QStringView kept = caption;
-    if (SavedBytes(kept.first(from)) + SavedBytes(pasted) + SavedBytes(kept.sliced(to)) > kMaxXmlTokenBytes) {
+    // The reader of a saved document bounds each run of text to a token's length.
+    const qint64 saved =
+        SavedTextBytes(kept.first(from)) + SavedTextBytes(pasted) + SavedTextBytes(kept.sliced(to));
+    if (saved > kMaxXmlTokenBytes) {
         const QScopedValueRollback asking(m_asking, true);
         ShowMessage(this, QMessageBox::Warning, kTooLong.Translated().arg(kMaxXmlTokenBytes >> 20));
         return false;

@@ -13,10 +13,12 @@ inline constexpr char kEndsCaptionEdit[] = "endsCaptionEdit";
 
 /// The frame in which a caption is edited on the canvas. It stays open when it loses the focus.
 ///
-/// While it has the keyboard every key is the text's: the shortcuts of the window do nothing, and the keys of
-/// Undo and Redo undo and redo the typing. Whatever the user chooses elsewhere ends the edit first, as a
-/// click on the canvas outside it does: a press on any other widget, and any shortcut that fires, a menu's
-/// letter among them, and the shortcuts of the actions marked kEndsCaptionEdit.
+/// While it has the keyboard every key without Ctrl is the text's: the shortcuts of the window do nothing, a
+/// key with Alt types nothing, and the keys of Undo and Redo undo and redo the typing. A key with Ctrl that
+/// is not the text's own acts on the page as it does there (GoesToWindow()), once the edit has ended.
+/// Whatever the user chooses elsewhere ends the edit first, as a click on the canvas outside it does: a press
+/// on any other widget, and any shortcut that fires, a menu's letter among them, and the shortcuts of the
+/// actions marked kEndsCaptionEdit.
 ///
 /// A paste that would make the caption longer than the editor shows well is handed on to an editor of long
 /// captions; one past what a caption may hold is refused with a message.

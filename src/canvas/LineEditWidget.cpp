@@ -1,11 +1,9 @@
 #include "canvas/LineEditWidget.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
+#include "widgets/LinePaste.h"
+
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
 
 #include <limits>
 
@@ -51,33 +49,20 @@ std::pair<qsizetype, qsizetype> LineEditWidget::Selected() const
     return {m_edit->selectionStart(), m_edit->selectionEnd()};
 }
 
+std::optional<QString> LineEditWidget::Admitted(const QString& pasted)
+{
+    return AdmitsPaste(pasted) ? std::optional(pasted) : std::nullopt;
+}
+
 bool LineEditWidget::FilterPaste(QEvent* event)
 {
-    // The line edit pastes by the keys, a middle click on X11 and a drop.
-    QString pasted;
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
-        pasted = QGuiApplication::clipboard()->text();
-    else if (event->type() == QEvent::MouseButtonRelease
-             && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
-             && QGuiApplication::clipboard()->supportsSelection())
-        pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
-    else if (event->type() == QEvent::Drop)
-        pasted = static_cast<QDropEvent*>(event)->mimeData()->text();
-    else
-        return false;
-    return !AdmitsPaste(pasted);
+    return FilterLinePaste(*m_edit, event, std::bind_front(&LineEditWidget::Admitted, this));
 }
 
 QMenu* LineEditWidget::CreateMenu()
 {
     QMenu* menu = m_edit->createStandardContextMenu();
-    if (auto* paste = menu->findChild<QAction*>("edit-paste")) {
-        paste->disconnect();
-        connect(paste, &QAction::triggered, this, [this] {
-            if (AdmitsPaste(QGuiApplication::clipboard()->text()))
-                m_edit->paste();
-        });
-    }
+    CheckMenuPaste(*menu, *m_edit, std::bind_front(&LineEditWidget::Admitted, this));
     return menu;
 }
 

@@ -26,6 +26,8 @@ private:
     qsizetype Room() const override { return kRoom; }
     std::pair<qsizetype, qsizetype> Selected() const override;
     bool FilterPaste(QEvent* event) override;
+    /// The pasted text where the caption may take it here.
+    std::optional<QString> Admitted(const QString& pasted);
 
     QLineEdit* const m_edit;
 };

@@ -7,6 +7,7 @@
 #include "base/picture/Picture.h"
 #include "base/picture/PictureStore.h"
 #include "model/Caption.h"
+#include "model/PageFile.h"
 #include "widgets/Prompts.h"
 
 #include <QPaintEvent>
@@ -115,7 +116,11 @@ void MainView::UpdateCanvasSize(bool repaint)
     MainPage& page = m_doc.CurrentPage();
     const QSize former = page.size;
     if (!page.objects.empty() || !m_fitMode) {
-        const QRectF content = Bounded(QRectF(0, 0, 1, 1) | BoundsOf(page.objects));
+        // As the positions are written, so that a page saved and opened again has the same size.
+        QRectF content(0, 0, 1, 1);
+        for (const ObjectPtr& object : page.objects)
+            content |= SavedRect(object->Rect()).normalized();
+        content = Bounded(content);
         page.size = content.size().toSize() + QSize(kPageMargin, kPageMargin);
     }
     UpdateViewSize(repaint || (m_fitMode && page.size != former));

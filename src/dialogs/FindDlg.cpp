@@ -14,9 +14,17 @@
 namespace kanvix {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 enum Column { NameColumn, TextColumn, LockColumn };
 
 constexpr qsizetype kShownCaptionLength = 30;
+
+/// The beginning of a caption, on one line with its lines kept apart.
+QString ShownCaption(const QString& caption)
+{
+    return caption.left(kShownCaptionLength).replace('\n', u" | "_s);
+}
 
 } // namespace
 
@@ -60,9 +68,8 @@ void FindDlg::FillTree()
 
     QList<QTreeWidgetItem*> items;
     for (const ObjectPtr& object : m_objects) {
-        auto* item =
-            new QTreeWidgetItem({object->Name(), object->caption.left(kShownCaptionLength).remove('\n'),
-                                 object->locked ? "Yes" : "No"});
+        auto* item = new QTreeWidgetItem(
+            {object->Name(), ShownCaption(object->caption), object->locked ? "Yes" : "No"});
         item->setCheckState(NameColumn, m_doc.IsSelected(object) ? Qt::Checked : Qt::Unchecked);
         items.append(item);
     }

@@ -24,6 +24,12 @@ PictureDlg::PictureDlg(const Texts& texts, const QString& path, QWidget* parent)
     setWindowTitle(texts.title.Translated());
     FillPageList(texts);
     connect(m_pageList, &QListWidget::currentRowChanged, this, &PictureDlg::slot_ChangePage);
+    // Moving through the list only shows a page; the screen is chosen as a button is, by a click, or by
+    // Enter or OK while it is the current entry.
+    connect(m_pageList, &QListWidget::clicked, this, [this](const QModelIndex& index) {
+        if (index.row() == DesktopPage)
+            reject();
+    });
 
     m_pathField->setReadOnly(true);
     auto* browse = new QPushButton(texts.browse.Translated());
@@ -141,14 +147,19 @@ void PictureDlg::slot_FilePath()
     FileChosen();
 }
 
+void PictureDlg::accept()
+{
+    if (CurrentPage() == DesktopPage)
+        reject();
+    else
+        MainDialog::accept();
+}
+
 void PictureDlg::slot_ChangePage(int page)
 {
-    if (page == DesktopPage) {
-        reject();
-    } else {
+    if (page != DesktopPage)
         m_pages->setCurrentIndex(page);
-        UpdateOk();
-    }
+    UpdateOk();
 }
 
 } // namespace kanvix

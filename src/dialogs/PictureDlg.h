@@ -15,7 +15,8 @@ namespace kanvix {
 /// What the image and the icon dialog share: a list of three sources at the left, of which the first is a
 /// file and the last the screen. The second is the subclass's own.
 ///
-/// Choosing the screen only rejects the dialog. The caller sees that by CurrentPage(), and captures.
+/// Choosing the screen, by a click on its entry or by Enter or OK while it is current, only rejects the
+/// dialog. The caller sees that by CurrentPage(), and captures.
 class PictureDlg : public MainDialog
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     enum Page { FolderPage, SearchPage, DesktopPage };
 
     int CurrentPage() const;
+    /// With the screen the current entry, rejects: the caller captures.
+    void accept() override;
     /// The picture chosen last, on whichever page.
     const QString& Path() const { return m_path; }
 

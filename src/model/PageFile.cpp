@@ -10,11 +10,20 @@ namespace kanvix {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Most coordinates are whole, and formatting an integer is several times faster. A whole one is written
+// exactly.
+bool IsWrittenWhole(double value)
+{
+    return std::abs(value) < 1e6 && value == std::trunc(value);
+}
+
+} // namespace
+
 QString RealText(double value)
 {
-    // Most coordinates are whole, and formatting an integer is several times faster.
-    const bool whole = std::abs(value) < 1e6 && value == std::trunc(value);
-    return whole ? QString::number(int(value)) : QString::number(value, 'g', 6);
+    return IsWrittenWhole(value) ? QString::number(int(value)) : QString::number(value, 'g', 6);
 }
 
 QString BoolText(bool value)
@@ -69,6 +78,14 @@ bool ParseBool(QStringView text)
     return text == u"true";
 }
 
+QRectF SavedRect(const QRectF& rect)
+{
+    const auto saved = [](qreal value) {
+        return IsWrittenWhole(value) ? value : qreal(ParseReal(RealText(value)));
+    };
+    return {saved(rect.x()), saved(rect.y()), saved(rect.width()), saved(rect.height())};
+}
+
 QByteArray XmlDocument(const std::function<void(QXmlStreamWriter&)>& writeRoot)
 {
     // Writing to a device, Qt drops everything after a character that it cannot encode, such as half a
@@ -79,6 +96,34 @@ QByteArray XmlDocument(const std::function<void(QXmlStreamWriter&)>& writeRoot)
     writeRoot(xml);
     xml.writeEndDocument();
     return text.toUtf8();
+}
+
+qint64 SavedTextBytes(QStringView text)
+{
+    qint64 bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u == u'"')
+            bytes += 6; // &quot;
+        else if (u == u'&')
+            bytes += 5; // &amp;
+        else if (u == u'<' || u == u'>')
+            bytes += 4; // &lt; &gt;
+        else if (u < 0x20)
+            bytes += u == u'\t' || u == u'\n' || u == u'\r' ? 1 : 0;
+        else if (u < 0x80)
+            bytes += 1;
+        else if (u < 0x800)
+            bytes += 2;
+        else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            bytes += 4;
+            ++i;
+        } else if (QChar::isSurrogate(u))
+            bytes += 1; // Encoded as a question mark.
+        else
+            bytes += u >= 0xfffe ? 0 : 3;
+    }
+    return bytes;
 }
 
 QByteArray PageXml(const QSize& size, const QString& title, const ObjectList& objects, const MainDoc& doc,

@@ -36,9 +36,15 @@ QString BoolText(bool value);
 /// 0 for anything that is not a finite single-precision number.
 float ParseReal(QStringView text);
 bool ParseBool(QStringView text);
+/// The rectangle as a page file holds it: written and read again, each coordinate as RealText() says it.
+QRectF SavedRect(const QRectF& rect);
 
 /// An indented UTF-8 document with whatever the function writes.
 QByteArray XmlDocument(const std::function<void(QXmlStreamWriter&)>& writeRoot);
+
+/// The bytes that XmlDocument() writes for the text of an element: each escape whole, nothing for a character
+/// that it drops, and one for a half of a surrogate pair that stands alone.
+qint64 SavedTextBytes(QStringView text);
 
 /// A whole page file.
 QByteArray PageXml(const QSize& size, const QString& title, const ObjectList& objects, const MainDoc& doc,

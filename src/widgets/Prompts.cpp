@@ -10,6 +10,8 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QToolTip>
 
 namespace kanvix {
@@ -36,24 +38,135 @@ void KeepTitleVisible(QMessageBox& box)
                   grid->columnCount());
 }
 
+// The positions between the characters of the text as it is shown, its ends among them.
+QList<qsizetype> ClusterBounds(const QString& text)
+{
+    QList<qsizetype> bounds = {0};
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = clusters.toNextBoundary(); at > 0; at = clusters.toNextBoundary())
+        bounds.append(at);
+    return bounds;
+}
+
 // A label wraps only between words, and clips a longer word, as a long file name is: it may break such a word
-// at any of these invisible marks.
+// at any of these invisible marks, which fall between characters as they are shown.
 QString Breakable(const QString& text)
 {
     constexpr qsizetype kLongestWord = 40;
     constexpr QChar kBreak(0x200b);
     QString broken;
     qsizetype word = 0;
-    for (const QChar c : text) {
-        word = c.isSpace() ? 0 : word + 1;
-        if (word > kLongestWord && !c.isLowSurrogate()) {
+    const QList<qsizetype> bounds = ClusterBounds(text);
+    for (qsizetype i = 1; i < bounds.size(); ++i) {
+        const QStringView cluster = QStringView(text).sliced(bounds[i - 1], bounds[i] - bounds[i - 1]);
+        word = cluster.front().isSpace() ? 0 : word + 1;
+        if (word > kLongestWord) {
             broken += kBreak;
             word = 1;
         }
-        broken += c;
+        broken += cluster;
     }
     return broken;
 }
+
+// The text, or as much of its beginning and its end, which names a file, as fits, with an ellipsis between
+// them.
+QString FittedText(const QString& text, const std::function<bool(const QString&)>& fits)
+{
+    if (fits(text))
+        return text;
+    const QList<qsizetype> bounds = ClusterBounds(text);
+    const auto cut = [&](qsizetype kept) {
+        return text.first(bounds[kept]) + u'\u2026' + text.sliced(bounds[bounds.size() - 1 - kept]);
+    };
+    // The most characters kept at each end.
+    qsizetype low = 0;
+    qsizetype high = (bounds.size() - 1) / 2;
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(cut(middle)))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return cut(low);
+}
+
+// A box as tall as its texts would leave its buttons off the screen: it cuts the middle of what does not fit.
+class MessageBox final : public QMessageBox
+{
+public:
+    MessageBox(Icon icon, const QString& title, const QString& text, const QString& informativeText,
+               StandardButtons buttons, QWidget* parent)
+        : QMessageBox(icon, title, Breakable(text), buttons, parent), m_text(text),
+          m_informativeText(informativeText)
+    {
+        setInformativeText(Breakable(informativeText));
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        FitScreen();
+    }
+
+private:
+    void FitScreen()
+    {
+        const QRect screen = this->screen()->availableGeometry();
+        // Before the window manager has framed it, a title bar is as high as two lines.
+        const int frame = frameGeometry().height() > height() ? frameGeometry().height() - height()
+                                                              : 2 * fontMetrics().height();
+        const int room = screen.height() - frame;
+        if (height() <= room)
+            return;
+        QLabel* label = LabelShowing(m_text, nullptr);
+        QLabel* informative = LabelShowing(m_informativeText, label);
+        const auto laid = [](const QLabel* shown) {
+            return shown && shown->isVisible() ? shown->height() : 0;
+        };
+        // A line to spare, for what the layout adds around a label.
+        const int free = room - (height() - laid(label) - laid(informative)) - fontMetrics().height();
+        // The text first, with at least half of the room; the informative text below it takes what is left.
+        int textHeight = 0;
+        if (label) {
+            const QString text = Fitted(*label, m_text, free - std::min(laid(informative), free / 2));
+            textHeight = HeightOf(*label, text);
+            setText(Breakable(text));
+        }
+        if (informative)
+            setInformativeText(Breakable(Fitted(*informative, m_informativeText, free - textHeight)));
+        if (frameGeometry().bottom() > screen.bottom() || y() < screen.top())
+            move(x(), screen.top() + std::max(0, (room - height()) / 2));
+    }
+
+    static int HeightOf(const QLabel& label, const QString& text)
+    {
+        constexpr int kTall = 1 << 24;
+        return label.fontMetrics()
+            .boundingRect(QRect(0, 0, label.width(), kTall), Qt::TextWordWrap, Breakable(text))
+            .height();
+    }
+
+    static QString Fitted(const QLabel& label, const QString& text, int height)
+    {
+        return FittedText(text, [&](const QString& shown) { return HeightOf(label, shown) <= height; });
+    }
+
+    /// The label of the box that shows the text, other than the one given.
+    QLabel* LabelShowing(const QString& text, const QLabel* other) const
+    {
+        for (QLabel* label : findChildren<QLabel*>()) {
+            if (label != other && !text.isEmpty() && label->text() == Breakable(text))
+                return label;
+        }
+        return nullptr;
+    }
+
+    const QString m_text;
+    const QString m_informativeText;
+};
 
 } // namespace
 
@@ -61,8 +174,7 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, QMessageBox::Icon icon,
                                         const QString& informativeText, QMessageBox::StandardButtons buttons,
                                         const QString& title)
 {
-    QMessageBox box(icon, title.isEmpty() ? AppTitle() : title, Breakable(text), buttons, parent);
-    box.setInformativeText(Breakable(informativeText));
+    MessageBox box(icon, title.isEmpty() ? AppTitle() : title, text, informativeText, buttons, parent);
     // setTextFormat() does not reach the informative text.
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);

@@ -37,4 +37,13 @@ History HistoryOf(const QKeyEvent& key)
                                                                               : History::None;
 }
 
+bool GoesToWindow(const QKeyEvent& key)
+{
+    if (!(key.modifiers() & Qt::ControlModifier) || HistoryOf(key) != History::None)
+        return false;
+    constexpr QKeySequence::StandardKey kTextsOwn[] = {QKeySequence::SelectAll, QKeySequence::Copy,
+                                                       QKeySequence::Cut, QKeySequence::Paste};
+    return std::ranges::none_of(kTextsOwn, [&](QKeySequence::StandardKey own) { return key.matches(own); });
+}
+
 } // namespace kanvix

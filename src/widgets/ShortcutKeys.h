@@ -19,4 +19,9 @@ enum class History { None, Undo, Redo, Other };
 /// systems are Other, and do nothing there, as they do in the window.
 History HistoryOf(const QKeyEvent& key);
 
+/// Whether a key with Ctrl acts as it does on the page even where a field or an editor of text has the keys:
+/// every one but the text's own Select All, Copy, Cut, Paste and the keys of HistoryOf(). Qt's line edit
+/// would take some of them for itself, as Ctrl+E on X11.
+bool GoesToWindow(const QKeyEvent& key);
+
 } // namespace kanvix

@@ -55,9 +55,14 @@ protected:
     }
 
     /// The key of every shortcut that the window's actions and shortcuts hold, but for those of the actions
-    /// that keep or leave the document, which end the edit and act.
+    /// that keep or leave the document and those with Ctrl that are not the text's own, which end the edit
+    /// and act.
     QList<QKeySequence> WindowKeys() const
     {
+        const QStringList textsOwn = {"Ctrl+A", "Ctrl+C", "Ctrl+X", "Ctrl+V", "Ctrl+Z", "Ctrl+Y"};
+        const auto waits = [&](const QKeySequence& key) {
+            return !(key[0].keyboardModifiers() & Qt::ControlModifier) || textsOwn.contains(key.toString());
+        };
         QList<QKeySequence> keys;
         for (const QAction* action : window->findChildren<QAction*>()) {
             if (!action->property(kEndsCaptionEdit).toBool())
@@ -65,6 +70,7 @@ protected:
         }
         for (const QShortcut* shortcut : window->findChildren<QShortcut*>())
             keys += shortcut->keys();
+        keys.removeIf([&](const QKeySequence& key) { return !waits(key); });
         std::ranges::sort(keys);
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         return keys;
@@ -76,7 +82,7 @@ protected:
 TEST_F(EditorKeys, TheWindowsShortcutsWaitUntilTheEditEnds)
 {
     const QList<QKeySequence> keys = WindowKeys();
-    ASSERT_GT(keys.size(), 40);
+    ASSERT_GT(keys.size(), 10);
     const ObjectList objects = Objects();
     for (const ObjectPtr& object : objects) {
         for (const QKeySequence& key : keys) {

@@ -65,10 +65,11 @@ void ClickHandle(QSlider& slider, int times = 1)
     }
 }
 
-// The list at the left of a picture dialog.
+/// Moves onto the source in the list at the left of a picture dialog, and presses OK.
 void ChooseSource(PictureDlg& dialog, PictureDlg::Page page)
 {
     dialog.findChild<QListWidget*>({}, Qt::FindDirectChildrenOnly)->setCurrentRow(page);
+    dialog.accept();
 }
 
 /// Operates every control that the panel shows.

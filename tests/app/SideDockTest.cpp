@@ -131,10 +131,21 @@ TEST_F(SideDockInWindow, ASavedTemplateIsListedFoundAndInserted)
     Load({"a", "b"});
     Add();
     Press("F3");
-    EXPECT_FALSE(Menus().act_DeleteTemplate->isEnabled());
+    const auto enabled = [this] {
+        QStringList names;
+        for (const QAction* action : {Menus().act_ExportAllTemplates, Menus().act_ImportTemplates,
+                                      Menus().act_DeleteTemplate, Menus().act_RenameTemplate})
+            names += action->isEnabled() ? action->text() : QString();
+        return names.join('|');
+    };
+    EXPECT_EQ(enabled(), "|||");
     Menus().act_TemplateMyDocuments->trigger();
-    EXPECT_TRUE(Menus().act_DeleteTemplate->isEnabled());
     EXPECT_FALSE(Menus().act_TemplateSamples->isChecked());
+    // Nothing is there to delete or rename, and nothing to export.
+    EXPECT_EQ(enabled(), "Export All Templates|Import Templates||");
+    user.Press(QMessageBox::Ok);
+    Menus().act_ExportAllTemplates->trigger();
+    EXPECT_EQ(user.messages.value(0), "There is no template to export.\n");
 
     SaveAsTemplate("Home");
     SaveAsTemplate("Login");
@@ -146,12 +157,18 @@ TEST_F(SideDockInWindow, ASavedTemplateIsListedFoundAndInserted)
     ASSERT_EQ(view.Model().rowCount(), 1);
     EXPECT_FALSE(View().IsEditing());
 
+    EXPECT_EQ(enabled(), "Export All Templates|Import Templates||");
     Doc().SetCurrentPage(0);
     const QPoint card = view.visualRect(view.Model().index(0)).center();
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, card);
+    EXPECT_EQ(enabled(), "Export All Templates|Import Templates|Delete Template|Rename Template");
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, card);
     EXPECT_EQ(Pages(), "a a [b] b");
     EXPECT_FALSE(Menus().act_RecentFile[0]->isVisible());
+    // Another screen of cards chooses none.
+    QTest::keyClick(search, Qt::Key_Backspace);
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(enabled(), "Export All Templates|Import Templates||");
 }
 
 } // namespace kanvix::test

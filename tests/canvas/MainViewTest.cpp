@@ -4,12 +4,15 @@
 #include "canvas/MacSplitter.h"
 #include "canvas/commands/StructureCommands.h"
 #include "model/Mixins.h"
+#include "model/PageFile.h"
+#include "storage/Package.h"
 #include "support/HostileFiles.h"
 #include "support/Modal.h"
 #include "widgets/DragFormats.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include <fcntl.h>
@@ -148,6 +151,34 @@ TEST_F(View, PageFollowsItsContent)
     EXPECT_TRUE(IsUpToDate());
 }
 
+// A drag at a zoom that is no power of two leaves an element where the file cannot say exactly: the page is
+// as large as the positions that the file holds make it, so that a package saved, opened and saved again
+// holds the same page.
+TEST_F(View, APageSavedAndOpenedAgainKeepsItsSize)
+{
+    const ObjectPtr object = Add({100, 100, 120, 110});
+    view.SetZoom(1.2f);
+    QCoreApplication::processEvents();
+    const QPoint grip = (object->Rect().center() * view.Zoom()).toPoint() - Scrolled();
+    Drag(grip, grip + QPoint(0, 669));
+    const qreal y = object->Rect().y();
+    ASSERT_NE(y, std::trunc(y));
+    ASSERT_NE(double(ParseReal(RealText(y))), y) << RealText(y).toStdString();
+
+    const QString path = TempPath("moved.kanvix");
+    ASSERT_TRUE(WritePackage(doc, path));
+    MainDoc opened;
+    ScrollArea shown(opened, library);
+    ASSERT_TRUE(OpenPackage(opened, path, false).Whole());
+    shown.View().UpdateCanvasSize(false);
+    EXPECT_EQ(opened.CurrentPage().size, doc.CurrentPage().size);
+    QSet<QString> attachments;
+    const auto pageFile = [&](const MainDoc& of) {
+        return PageXml(of.CurrentPage().size, {}, of.CurrentPage().objects, of, attachments);
+    };
+    EXPECT_EQ(pageFile(opened), pageFile(doc));
+}
+
 TEST_F(View, FitModeFollowsPageAndWindow)
 {
     view.SetFitMode(true);
@@ -236,6 +267,29 @@ TEST_F(View, EditsSeveralLines)
     EXPECT_EQ(Steps(), 1);
 }
 
+// Alt with a letter types nothing in any editor, that of long captions too.
+TEST_F(View, AKeyWithAltTypesNothing)
+{
+    for (const auto& [kind, caption] : {std::pair(KindId::Button, QString("Button")),
+                                        {KindId::TextArea, "a\nb"},
+                                        {KindId::Label, QString("word ").repeated(40'000)}}) {
+        const ObjectPtr object = Add({100, 100, 200, 100}, kind);
+        object->caption = caption;
+        DoubleClick({120, 120});
+        ASSERT_TRUE(view.IsEditing());
+        view.Editor()->FocusAndSelectAll();
+        Type("a");
+        for (const Qt::Key key : {Qt::Key_A, Qt::Key_Z, Qt::Key_Q, Qt::Key_1, Qt::Key_Space})
+            Type(key, Qt::AltModifier);
+        Type(Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
+        Type("b");
+        EXPECT_EQ(view.Editor()->Text(), "ab") << int(kind);
+        view.EndEdit(false);
+        EXPECT_EQ(object->caption, "ab");
+        Objects().clear();
+    }
+}
+
 TEST_F(View, EditsALongCaptionWhole)
 {
     // Past the line editor's own bound of 32767 characters, and long enough for the plain-text editor.
@@ -318,13 +372,17 @@ TEST_F(View, APasteThatOutgrowsTheEditorGoesOnInTheEditorOfLongCaptions)
     }
 }
 
-// A caption may hold no more than the reader of a document takes in one token: a paste past it is refused
-// with a message, whichever editor is open, and the edit goes on as it was. An ampersand is saved as five
-// bytes.
+// A caption may hold no more than the reader of a document takes in one token: a paste past it, by the keys
+// or the context menu, is refused with a message, whichever editor is open, and the edit goes on as it was.
+// An ampersand is saved as five bytes.
 TEST_F(View, RefusesAPastePastWhatACaptionMayHold)
 {
     const QString pasted = QString("&").repeated(21 << 20);
-    for (const KindId kind : {KindId::Button, KindId::Paragraph}) {
+    for (const auto& [kind, byMenu] : {std::pair(KindId::Button, false),
+                                       {KindId::Button, true},
+                                       {KindId::Paragraph, false},
+                                       {KindId::Paragraph, true}}) {
+        SCOPED_TRACE(testing::Message() << int(kind) << ' ' << byMenu);
         const ObjectPtr object = Add({100, 100, 200, 100}, kind);
         DoubleClick({120, 120});
         view.Editor()->FocusAndSelectAll();
@@ -332,7 +390,16 @@ TEST_F(View, RefusesAPastePastWhatACaptionMayHold)
         QGuiApplication::clipboard()->setText(pasted);
         ModalUser user;
         user.Press(QMessageBox::Ok);
-        Type(Qt::Key_V, Qt::ControlModifier);
+        if (byMenu) {
+            EXPECT_TRUE(WithMenu(view.Editor()->focusProxy(), {5, 5}, {}, [](QMenu& menu) {
+                for (QAction* action : menu.actions()) {
+                    if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                        action->trigger();
+                }
+            }));
+        } else {
+            Type(Qt::Key_V, Qt::ControlModifier);
+        }
         ASSERT_EQ(user.messages.size(), 1);
         EXPECT_TRUE(user.messages.front().contains("96 MiB")) << user.messages.front().toStdString();
         ASSERT_TRUE(view.IsEditing());
@@ -341,6 +408,52 @@ TEST_F(View, RefusesAPastePastWhatACaptionMayHold)
         EXPECT_EQ(view.Editor()->Text(), "abc");
         view.EndEdit(false);
         EXPECT_EQ(object->caption, "abc");
+        Objects().clear();
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
+// A caption that the editor takes is saved within what the reader takes, however the writer escapes its
+// characters: each one, many times over and filled up with quotes to the very bound, is taken, saved and
+// opened again whole, and one more of it is refused.
+TEST_F(View, TakesACaptionOfEscapedCharactersUpToWhatTheSavedDocumentHolds)
+{
+    constexpr qint64 kQuoteBytes = 6;
+    const struct
+    {
+        char character;
+        qint64 saved; // Bytes in the file.
+    } cases[] = {{'"', kQuoteBytes}, {'\'', 1}, {'<', 4}, {'>', 4}, {'&', 5}};
+    // A multiple of six, so that quotes fill the rest to the bound exactly.
+    constexpr qsizetype kCount = 6 << 16;
+    const QString path = TempPath("escaped.kanvix");
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.character);
+        const QString quotes = QString('"').repeated((kMaxXmlTokenBytes - kCount * row.saved) / kQuoteBytes);
+        const QString fits = QString(row.character).repeated(kCount) + quotes;
+        const ObjectPtr object = Add({100, 100, 200, 100}, KindId::Button);
+        DoubleClick({120, 120});
+        ASSERT_TRUE(view.IsEditing());
+        view.Editor()->FocusAndSelectAll();
+        ModalUser user;
+        user.Press(QMessageBox::Ok);
+        QGuiApplication::clipboard()->setText(row.character + fits);
+        Type(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(user.messages.size(), 1);
+        QGuiApplication::clipboard()->setText(fits);
+        Type(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(user.messages.size(), 1);
+        Type(Qt::Key_Return);
+        ASSERT_FALSE(view.IsEditing());
+        ASSERT_TRUE(object->caption == fits) << object->caption.size();
+
+        ASSERT_TRUE(WritePackage(doc, path));
+        MainDoc opened;
+        const ReadOutcome outcome = OpenPackage(opened, path, false);
+        EXPECT_TRUE(outcome.Whole()) << outcome.errors.join('\n').toStdString();
+        ASSERT_EQ(opened.CurrentObjects().size(), 1);
+        EXPECT_TRUE(opened.CurrentObjects().front()->caption == fits)
+            << opened.CurrentObjects().front()->caption.size();
         Objects().clear();
     }
     QGuiApplication::clipboard()->clear();

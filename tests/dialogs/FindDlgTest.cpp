@@ -35,7 +35,8 @@ TEST_F(FindDialog, ListsWhatIsBeingEditedTopmostFirst)
     const auto& tree = Shown<QTreeWidget>(dialog);
     EXPECT_EQ(tree.topLevelItem(0)->text(0), "Header");
     EXPECT_EQ(tree.topLevelItem(1)->text(2), "Yes");
-    EXPECT_EQ(tree.topLevelItem(2)->text(1), "0123456789abcdefghijklmnopqrs");
+    // The lines of a caption apart.
+    EXPECT_EQ(tree.topLevelItem(2)->text(1), "0123456789 | abcdefghijklmnopqrs");
 
     doc.EnterGroupEdit(top);
     EXPECT_TRUE(LabelsOf(FindDlg(doc, nullptr)).contains("Found 2 objects."));

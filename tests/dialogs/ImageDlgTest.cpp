@@ -226,6 +226,33 @@ TEST(ImageDialog, OkWithNothingChosenAcceptsAndDesktopRejects)
     }
 }
 
+// Moving through the list of sources with the keys only shows them: the screen is taken by a click on its
+// entry, or by Enter or OK once it is the current one.
+TEST(ImageDialog, TheDesktopIsChosenByAClickOrEnterAndNotByMovingOntoIt)
+{
+    const std::function<void(ImageDlg&)> choices[] = {
+        [](ImageDlg& dialog) { OpenPage(dialog, ImageDlg::DesktopPage); },
+        [](ImageDlg&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
+        [](ImageDlg& dialog) { ButtonOf(dialog, "OK").click(); },
+    };
+    for (const auto& choose : choices) {
+        ImageDlg dialog(nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto& sources = Shown<QListView>(
+            dialog, [](const QListView& list) { return list.viewMode() == QListView::ListMode; });
+        sources.setFocus();
+        QTest::keyClick(&sources, Qt::Key_Down);
+        QTest::keyClick(&sources, Qt::Key_Down);
+        EXPECT_EQ(dialog.CurrentPage(), ImageDlg::DesktopPage);
+        EXPECT_TRUE(dialog.isVisible());
+        choose(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_EQ(dialog.CurrentPage(), ImageDlg::DesktopPage);
+    }
+}
+
 TEST_F(WebSearch, ThumbnailsKeepTheOrderOfTheReplyAndBadOnesAreSkipped)
 {
     const QString local = QUrl::fromLocalFile(MakeFile("local.png", PngBytes(Qt::red))).toString();

@@ -5,8 +5,11 @@
 #include "support/Support.h"
 #include "widgets/FileDialogs.h"
 
+#include <QAbstractButton>
 #include <QDirIterator>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
 
 namespace kanvix::test {
 
@@ -83,6 +86,61 @@ TEST(Prompts, ALongNameWrapsWithinTheBox)
             ShowMessage(nullptr, QMessageBox::Warning, "Warning", text);
         else
             ShowMessage(nullptr, QMessageBox::Warning, text);
+    }
+}
+
+// A long word breaks only between characters as they are shown: never between a letter and its accent, nor
+// inside an emoji with its skin tone.
+TEST(Prompts, ALongWordBreaksBetweenWholeCharacters)
+{
+    for (const QString& character : {QString("e\u0301"), QString("\U0001F44D\U0001F3FD")}) {
+        ModalUser user;
+        user.Expect<QMessageBox>([&](QMessageBox& box) {
+            const auto labels = box.findChildren<QLabel*>();
+            const auto label =
+                std::ranges::find_if(labels, [](const QLabel* l) { return l->text().size() > 100; });
+            ASSERT_NE(label, labels.end());
+            const QStringList pieces = (*label)->text().split(QChar(0x200b));
+            EXPECT_GT(pieces.size(), 2);
+            // Each piece holds whole characters, the first one the letter before them too.
+            for (qsizetype i = 0; i < pieces.size(); ++i)
+                EXPECT_EQ((pieces[i].size() - (i == 0 ? 1 : 0)) % character.size(), 0) << i;
+            EXPECT_EQ(pieces.join(""), 'x' + character.repeated(120));
+            box.accept();
+        });
+        ShowMessage(nullptr, QMessageBox::Warning, 'x' + character.repeated(120));
+    }
+}
+
+// A message that names a long path fits the screen, its OK button on it: the path keeps its beginning and the
+// file's name, and loses its middle.
+TEST(Prompts, AMessageFitsTheScreen)
+{
+    const QString path = "/home/" + QString("folder/").repeated(1428) + "name.kanvix";
+    ASSERT_GT(path.size(), 10'000);
+    for (const bool informative : {false, true}) {
+        ModalUser user;
+        user.Expect<QMessageBox>([&](QMessageBox& box) {
+            const QRect screen = box.screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(box.frameGeometry())) << box.frameGeometry().height();
+            const QAbstractButton* ok = box.button(QMessageBox::Ok);
+            EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint()), ok->size())));
+            QStringList texts;
+            for (const QLabel* label : box.findChildren<QLabel*>())
+                texts += label->text().remove(QChar(0x200b));
+            const auto shown =
+                std::ranges::find_if(texts, [](const QString& text) { return text.contains("/home/"); });
+            ASSERT_NE(shown, texts.end());
+            EXPECT_TRUE(shown->contains(QRegularExpression("^(Cannot find file )?/home/folder/folder/")))
+                << shown->left(40).toStdString();
+            EXPECT_TRUE(shown->endsWith("folder/name.kanvix")) << shown->right(40).toStdString();
+            EXPECT_TRUE(shown->contains(u'\u2026'));
+            box.accept();
+        });
+        if (informative)
+            ShowFileError(nullptr, CannotFind(path).Error());
+        else
+            ShowMessage(nullptr, QMessageBox::Warning, path);
     }
 }
 

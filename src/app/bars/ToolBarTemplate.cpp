@@ -43,15 +43,23 @@ void ToolBarTemplate::ConnectTemplatePanel(TemplateView& panel)
                 [model, search, source = source] { model->slot_TemplateChange(source, search->text()); });
     }
 
-    // Only the user's own templates can be changed.
     for (const auto& [action, slot] :
          {std::pair(m_actions.act_ExportAllTemplates, &TemplateView::slot_Export),
           std::pair(m_actions.act_ImportTemplates, &TemplateView::slot_Import),
           std::pair(m_actions.act_DeleteTemplate, &TemplateView::slot_Remove),
-          std::pair(m_actions.act_RenameTemplate, &TemplateView::slot_Rename)}) {
+          std::pair(m_actions.act_RenameTemplate, &TemplateView::slot_Rename)})
         connect(action, &QAction::triggered, &panel, slot);
-        connect(m_actions.act_TemplateMyDocuments, &QAction::toggled, action, &QAction::setEnabled);
-    }
+    // Only the user's own templates can be changed, and only a chosen one deleted or renamed.
+    const auto enable = [this, &panel] {
+        const bool own = m_actions.act_TemplateMyDocuments->isChecked();
+        m_actions.act_ExportAllTemplates->setEnabled(own);
+        m_actions.act_ImportTemplates->setEnabled(own);
+        m_actions.act_DeleteTemplate->setEnabled(own && panel.HasChosen());
+        m_actions.act_RenameTemplate->setEnabled(own && panel.HasChosen());
+    };
+    connect(m_actions.act_TemplateMyDocuments, &QAction::toggled, this, enable);
+    connect(&panel, &TemplateView::signal_ChoiceChanged, this, enable);
+    enable();
 
     connect(m_actions.act_TemplatePrevPage, &QAction::triggered, model, &TemplateModel::slot_Prev);
     connect(m_actions.act_TemplateNextPage, &QAction::triggered, model, &TemplateModel::slot_Next);

@@ -24,6 +24,14 @@ constexpr auto kArchiveFilter = "Kanvix Template Files (*.kanvixs)";
 TemplateView::TemplateView(QWidget* parent) : CardView(parent), m_model(new TemplateModel(this))
 {
     setModel(m_model);
+    // A new screen of cards drops the choice without a change of the selection.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TemplateView::signal_ChoiceChanged);
+}
+
+void TemplateView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    CardView::selectionChanged(selected, deselected);
+    emit signal_ChoiceChanged();
 }
 
 std::optional<QString> TemplateView::SelectedName() const
@@ -84,6 +92,11 @@ void TemplateView::slot_Rename()
 
 void TemplateView::slot_Export()
 {
+    if (ListTemplates(g_DocumentsDir).isEmpty()) {
+        ShowMessage(this, QMessageBox::Information,
+                    Lang::Get(Lang::MessageBox, "There is no template to export."));
+        return;
+    }
     const QString proposal = "Template_" + QDateTime::currentDateTime().toString("yyyyMMddhhmm");
     const QString path =
         AskSaveName(this, Lang::Get(Lang::MessageBox, "Export"), proposal, {kArchiveFilter}).path;

@@ -311,6 +311,11 @@ bool Property::eventFilter(QObject* watched, QEvent* event)
             field->redo();
         return true;
     }
+    // A key with Ctrl acts on the page, but for a field's own; Qt's field would take some for itself.
+    if (overrides && FieldOf(watched) && GoesToWindow(key)) {
+        event->ignore();
+        return true;
+    }
     if (overrides && IsControlsKey(key)) {
         event->accept();
         return true;

@@ -4,8 +4,10 @@
 #include "model/Mixins.h"
 #include "panels/property/PropertySection.h"
 #include "support/Documents.h"
+#include "support/Modal.h"
 #include "support/PropertyPanel.h"
 
+#include <QClipboard>
 #include <QSignalSpy>
 
 namespace kanvix::test {
@@ -223,6 +225,35 @@ TEST_F(PropertyTest, AGroupIsNamedInPlainText)
     EXPECT_EQ(sent.size(), 0);
     Enter(field, "");
     EXPECT_EQ(sent.size(), 1);
+}
+
+// A name is one line: a paste puts its line breaks as spaces, and one longer than the field takes is refused
+// with a message and changes nothing.
+TEST_F(PropertyTest, APasteIntoTheNameIsOneLineWithinTheField)
+{
+    QSignalSpy sent(&panel, &Property::signal_NewDefineName);
+    Show({NewGroup()});
+    auto& field = Control<QLineEdit>(panel, "Name:");
+    field.setFocus();
+    QTest::keyClicks(&field, "ab");
+    QGuiApplication::clipboard()->setText("x\r\ny\nz\u2029");
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), "abx y z ");
+
+    // Over the whole text, one more than the field holds, and as many.
+    const QString fills = QString("n").repeated(field.maxLength());
+    for (const auto& [pasted, refused] : {std::pair(fills + "n", true), {fills, false}}) {
+        QGuiApplication::clipboard()->setText(pasted);
+        ModalUser user;
+        if (refused)
+            user.Press(QMessageBox::Ok);
+        field.selectAll();
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(user.messages.size(), refused ? 1 : 0);
+        EXPECT_TRUE(!refused || user.messages.front().contains(QString::number(field.maxLength())));
+        EXPECT_EQ(field.text(), refused ? "abx y z " : fills);
+    }
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(PropertyTest, ThePushpinNeedsPressAndReleaseAndTheRestDrags)
