@@ -235,6 +235,17 @@ TEST_F(Editing, APastedPhotoKeepsItsEncoding)
     EXPECT_EQ(image.ImagePicture().Size(), QSize(8000, 6000));
 }
 
+// Its size lies past the head of the file that the window reads; the element takes it all the same.
+TEST_F(Editing, APastedPhotoAfterLongMetadataTakesItsSize)
+{
+    auto* data = new QMimeData;
+    data->setData("image/jpeg", PhotoAfterMetadata(Qt::blue, {640, 480}));
+    QGuiApplication::clipboard()->setMimeData(data);
+    Press("Ctrl+V, Escape");
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(Objects().back()->Rect().size(), QSizeF(648, 488));
+}
+
 // Whatever type the clipboard names, its bytes are decoded as a dropped file's are, within the program's
 // bounds.
 TEST_F(Editing, APictureOfAnyTypeIsPastedAsAFile)
