@@ -96,7 +96,7 @@ FileChecks::~FileChecks()
 {
     m_stop.request_stop();
     m_pool.waitForDone();
-    if (m_checking > 0)
+    if (m_waiting > 0)
         QGuiApplication::restoreOverrideCursor();
 }
 
@@ -107,7 +107,8 @@ void FileChecks::Check(const QList<CheckedFile>& files, Done done)
     batch->faults.resize(batch->files.size(), Fault::None);
     batch->done = std::move(done);
     batch->running = qsizetype(batch->files.size());
-    if (m_checking++ == 0)
+    ++m_checking;
+    if (m_waiting++ == 0)
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     if (batch->files.empty())
         return Finish(batch);
@@ -129,11 +130,12 @@ void FileChecks::Finish(const std::shared_ptr<Batch>& batch)
         files.append(std::move(batch->files[i]));
         files.last().fault = MessageOf(batch->faults[i]);
     }
-    batch->done(files);
-    if (--m_checking == 0) {
+    // Not busy over what the results open, such as a message.
+    if (--m_waiting == 0)
         QGuiApplication::restoreOverrideCursor();
+    batch->done(files);
+    if (--m_checking == 0)
         emit signal_Idle();
-    }
 }
 
 QString PictureTooLargeMessage()

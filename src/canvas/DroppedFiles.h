@@ -75,7 +75,10 @@ private:
     void Finish(const std::shared_ptr<Batch>& batch);
 
     std::stop_source m_stop;
+    /// Batches from Check() until their done has returned.
     int m_checking = 0;
+    /// Batches whose checks have not all ended; the busy cursor shows meanwhile.
+    int m_waiting = 0;
     QThreadPool m_pool;
 };
 
