@@ -235,6 +235,28 @@ TEST_F(Editing, APastedPhotoKeepsItsEncoding)
     EXPECT_EQ(image.ImagePicture().Size(), QSize(8000, 6000));
 }
 
+// A paste is checked off the window's thread, so the next may come before it is added: each keeps its own.
+TEST_F(Editing, PicturesPastedOneAfterAnotherKeepTheirOwnContent)
+{
+    const QByteArray pictures[] = {PngBytes(Qt::red, {30, 20}), PngBytes(Qt::blue, {40, 10})};
+    QAction* paste = nullptr;
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->text() == "Paste")
+            paste = action;
+    }
+    ASSERT_TRUE(paste);
+    for (const QByteArray& picture : pictures) {
+        auto* data = new QMimeData;
+        data->setData("image/png", picture);
+        QGuiApplication::clipboard()->setMimeData(data);
+        paste->trigger();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !View().IsCheckingFiles(); }, int(kHangMs)));
+    ASSERT_EQ(Objects().size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(ContentOf(dynamic_cast<const A_Image&>(*Objects()[i]).imageFile), pictures[i]) << i;
+}
+
 // Its size lies past the head of the file that the window reads; the element takes it all the same.
 TEST_F(Editing, APastedPhotoAfterLongMetadataTakesItsSize)
 {
