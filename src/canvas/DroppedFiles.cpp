@@ -77,13 +77,14 @@ QString MessageOf(Fault fault)
 
 } // namespace
 
-// Each check writes its own entries alone.
+// Each check writes its own entries alone; the rest is the window's thread's.
 struct FileChecks::Batch
 {
     std::vector<CheckedFile> files;
     std::vector<Fault> faults;
     Done done;
     std::atomic<qsizetype> running = 0;
+    bool ended = false;
 };
 
 FileChecks::FileChecks(QObject* parent) : QObject(parent)
@@ -107,34 +108,42 @@ void FileChecks::Check(const QList<CheckedFile>& files, Done done)
     batch->faults.resize(batch->files.size(), Fault::None);
     batch->done = std::move(done);
     batch->running = qsizetype(batch->files.size());
-    ++m_checking;
+    m_batches.push_back(batch);
     if (m_waiting++ == 0)
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     if (batch->files.empty())
-        return Finish(batch);
+        return Ended(*batch);
     for (size_t i = 0; i < batch->files.size(); ++i) {
         m_pool.start([this, batch, i, stop = m_stop.get_token()] {
             batch->faults[i] = kanvix::Check(batch->files[i], stop);
             // The last to end tells; the destructor waits for every check, so this lives meanwhile.
             if (--batch->running == 0 && !stop.stop_requested())
                 QMetaObject::invokeMethod(
-                    this, [this, batch] { Finish(batch); }, Qt::QueuedConnection);
+                    this, [this, batch] { Ended(*batch); }, Qt::QueuedConnection);
         });
     }
 }
 
-void FileChecks::Finish(const std::shared_ptr<Batch>& batch)
+void FileChecks::Ended(Batch& batch)
 {
-    QList<CheckedFile> files;
-    for (size_t i = 0; i < batch->files.size(); ++i) {
-        files.append(std::move(batch->files[i]));
-        files.last().fault = MessageOf(batch->faults[i]);
-    }
+    batch.ended = true;
     // Not busy over what the results open, such as a message.
     if (--m_waiting == 0)
         QGuiApplication::restoreOverrideCursor();
-    batch->done(files);
-    if (--m_checking == 0)
+    // In the order they were asked for, whichever ends first.
+    while (!m_batches.empty() && m_batches.front()->ended) {
+        const std::shared_ptr<Batch> told = m_batches.front();
+        m_batches.pop_front();
+        QList<CheckedFile> files;
+        for (size_t i = 0; i < told->files.size(); ++i) {
+            files.append(std::move(told->files[i]));
+            files.last().fault = MessageOf(told->faults[i]);
+        }
+        ++m_telling;
+        told->done(files);
+        --m_telling;
+    }
+    if (!IsChecking())
         emit signal_Idle();
 }
 

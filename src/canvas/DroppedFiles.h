@@ -9,7 +9,9 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <stop_token>
 
 class QWidget;
@@ -56,14 +58,14 @@ public:
     explicit FileChecks(QObject* parent = nullptr);
     ~FileChecks() override;
 
-    /// Checks the files; once every check has ended, done gets them in their order, on this thread. A file
-    /// has to be regular, and a picture at most as large as an entry of a package and decodable; of both
-    /// only the metadata is read first, since opening a pipe or a device waits for a writer and a larger file
-    /// would be read whole to be refused. A link counts as the file it leads to. A picture that does not
-    /// exist passes: it becomes an Image without a picture.
+    /// Checks the files; once every check has ended, done gets them in their order, on this thread, after
+    /// the done of every earlier call. A file has to be regular, and a picture at most as large as an entry
+    /// of a package and decodable; of both only the metadata is read first, since opening a pipe or a device
+    /// waits for a writer and a larger file would be read whole to be refused. A link counts as the file it
+    /// leads to. A picture that does not exist passes: it becomes an Image without a picture.
     void Check(const QList<CheckedFile>& files, Done done);
     /// From Check() until its done has returned.
-    bool IsChecking() const { return m_checking > 0; }
+    bool IsChecking() const { return !m_batches.empty() || m_telling > 0; }
 
 signals:
     /// The last check that ran has ended, and its done has returned.
@@ -72,11 +74,13 @@ signals:
 private:
     struct Batch;
 
-    void Finish(const std::shared_ptr<Batch>& batch);
+    void Ended(Batch& batch);
 
     std::stop_source m_stop;
-    /// Batches from Check() until their done has returned.
-    int m_checking = 0;
+    /// Those whose done has not been called, in the order they were asked for.
+    std::deque<std::shared_ptr<Batch>> m_batches;
+    /// Calls of done that have not returned.
+    int m_telling = 0;
     /// Batches whose checks have not all ended; the busy cursor shows meanwhile.
     int m_waiting = 0;
     QThreadPool m_pool;

@@ -235,10 +235,11 @@ TEST_F(Editing, APastedPhotoKeepsItsEncoding)
     EXPECT_EQ(image.ImagePicture().Size(), QSize(8000, 6000));
 }
 
-// A paste is checked off the window's thread, so the next may come before it is added: each keeps its own.
-TEST_F(Editing, PicturesPastedOneAfterAnotherKeepTheirOwnContent)
+// A paste is checked off the window's thread, so the next may come before it is added: each keeps its own,
+// and they are added in their order, though the first takes longer to decode.
+TEST_F(Editing, PicturesPastedOneAfterAnotherKeepTheirOwnContentAndOrder)
 {
-    const QByteArray pictures[] = {PngBytes(Qt::red, {30, 20}), PngBytes(Qt::blue, {40, 10})};
+    const QByteArray pictures[] = {RgbPngBytes(Qt::red, {4000, 3000}), PngBytes(Qt::blue, {40, 10})};
     QAction* paste = nullptr;
     for (QAction* action : window->findChildren<QAction*>()) {
         if (action->text() == "Paste")
