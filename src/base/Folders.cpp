@@ -101,6 +101,12 @@ Result<QString> BringIntoWorkFolder(const QString& source, const QString& fileNa
     return content ? StoreInWorkFolder(fileName, *content) : Result<QString>(content);
 }
 
+QString UnpackedPath(const QString& fileName)
+{
+    const QString target = g_WorkDir + fileName;
+    return IsPackageFileName(fileName) || QFileInfo::exists(target) ? g_UnzipDir + fileName : target;
+}
+
 Result<QString> CopyIntoWorkFolder(const QString& source)
 {
     const QFileInfo file(source);

@@ -24,6 +24,10 @@ Result<QString> StoreInWorkFolder(const QString& fileName, const QByteArray& con
 /// scratch, is moved rather than copied while no file there has its name.
 Result<QString> BringIntoWorkFolder(const QString& source, const QString& fileName);
 
+/// Where an entry of a package that is being opened is unpacked: a picture whose name no file of the work
+/// folder has goes there at once, which spares moving it later; anything else into the unzip folder.
+QString UnpackedPath(const QString& fileName);
+
 /// StoreInWorkFolder() of a file that the user chose, named after the digest of its content.
 Result<QString> CopyIntoWorkFolder(const QString& source);
 

@@ -5,7 +5,12 @@
 #include "widgets/Prompts.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextBoundaryFinder>
+#include <QThread>
+
+#include <atomic>
+#include <vector>
 
 namespace kanvix {
 namespace {
@@ -28,18 +33,118 @@ QString OneLine(const QString& name)
     return shown;
 }
 
+enum class Fault {
+    None,
+    NotRegular,
+    TooLarge,
+    CannotDecode,
+};
+
+Fault Check(CheckedFile& checked, std::stop_token stop)
+{
+    const QFileInfo file(checked.path);
+    if (!file.exists())
+        return Fault::None;
+    if (!file.isFile())
+        return Fault::NotRegular;
+    if (checked.package)
+        return Fault::None;
+    if (file.size() > kMaxEntryBytes)
+        return Fault::TooLarge;
+    // Held from before the decode, so that what it learns stays with the result.
+    checked.picture = Picture(checked.path);
+    if (CanDecodePicture(checked.path, stop))
+        return Fault::None;
+    checked.picture = {};
+    return Fault::CannotDecode;
+}
+
+// Translated on the window's thread, which alone changes the language.
+QString MessageOf(Fault fault)
+{
+    switch (fault) {
+    case Fault::None:
+        return {};
+    case Fault::NotRegular:
+        return Lang::Get(Lang::MessageBox, "The file is not a regular file.");
+    case Fault::TooLarge:
+        return PictureTooLargeMessage();
+    case Fault::CannotDecode:
+        return CannotDecodeMessage();
+    }
+    return {};
+}
+
 } // namespace
 
-QString FileFault(const QString& path, qint64 mostBytes)
+// Each check writes its own entries alone; the rest is the window's thread's.
+struct FileChecks::Batch
 {
-    const QFileInfo file(path);
-    if (!file.exists())
-        return {};
-    if (!file.isFile())
-        return Lang::Get(Lang::MessageBox, "The file is not a regular file.");
-    if (mostBytes >= 0 && file.size() > mostBytes)
-        return PictureTooLargeMessage();
-    return {};
+    std::vector<CheckedFile> files;
+    std::vector<Fault> faults;
+    Done done;
+    std::atomic<qsizetype> running = 0;
+    bool ended = false;
+};
+
+FileChecks::FileChecks(QObject* parent) : QObject(parent)
+{
+    // The decodes wait for their helpers, which bound how many run at once; a thread waits for each.
+    m_pool.setMaxThreadCount(std::max(QThread::idealThreadCount(), 4));
+}
+
+FileChecks::~FileChecks()
+{
+    m_stop.request_stop();
+    m_pool.waitForDone();
+    if (m_waiting > 0)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void FileChecks::Check(const QList<CheckedFile>& files, Done done)
+{
+    auto batch = std::make_shared<Batch>();
+    batch->files.assign(files.begin(), files.end());
+    batch->faults.resize(batch->files.size(), Fault::None);
+    batch->done = std::move(done);
+    batch->running = qsizetype(batch->files.size());
+    m_batches.push_back(batch);
+    if (m_waiting++ == 0)
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    if (batch->files.empty())
+        return Ended(*batch);
+    for (size_t i = 0; i < batch->files.size(); ++i) {
+        m_pool.start([this, batch, i, stop = m_stop.get_token()] {
+            batch->faults[i] = kanvix::Check(batch->files[i], stop);
+            // The last to end tells; the destructor waits for every check, so this lives meanwhile.
+            if (--batch->running == 0 && !stop.stop_requested())
+                QMetaObject::invokeMethod(
+                    this, [this, batch] { Ended(*batch); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+void FileChecks::Ended(Batch& batch)
+{
+    batch.ended = true;
+    // Not busy over what the results open, such as a message.
+    if (--m_waiting == 0)
+        QGuiApplication::restoreOverrideCursor();
+    // In the order they were asked for, whichever ends first.
+    while (!m_batches.empty() && m_batches.front()->ended) {
+        const std::shared_ptr<Batch> told = m_batches.front();
+        m_batches.pop_front();
+        QList<CheckedFile> files;
+        for (size_t i = 0; i < told->files.size(); ++i) {
+            files.append(std::move(told->files[i]));
+            files.last().fault = MessageOf(told->faults[i]);
+        }
+        ++m_telling;
+        told->done(files);
+        --m_telling;
+    }
+    if (!IsChecking())
+        emit signal_Idle();
 }
 
 QString PictureTooLargeMessage()

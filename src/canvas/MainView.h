@@ -2,6 +2,7 @@
 
 #include "base/Status.h"
 #include "canvas/CanvasMenu.h"
+#include "canvas/DroppedFiles.h"
 #include "canvas/tools/ToolKit.h"
 
 #include <QWidget>
@@ -77,7 +78,12 @@ public:
     void slot_AddObject(const QString& name);
     /// Copies the picture into the work folder, and tells the user when that fails. Refuses a file that is
     /// not a regular file, is larger than a package's entry may be or does not decode, before it is read.
+    /// The check runs off the window's thread, as do those of dropped files: the element comes at its end.
     void AddImageFile(const QString& file, std::optional<QPointF> pixel = {});
+    /// What checks the files that are dropped or added, for others that add files to the page.
+    FileChecks& Checks() { return m_checks; }
+    /// Whether files that were dropped or added are still being checked.
+    bool IsCheckingFiles() const { return m_checks.IsChecking(); }
 
     void slot_UpdateLang();
 
@@ -133,7 +139,7 @@ private:
     void ShowEditor(CaptionEditor* editor, bool singleLine);
     void AddAndEdit(const ObjectPtr& object);
     /// AddImageFile() of a file that has been checked, without a message.
-    Status AddPicture(const QString& file, std::optional<QPointF> pixel);
+    Status AddPicture(const CheckedFile& checked, const QPointF& page);
     void DropCustomized(int index, const QPointF& pixel);
     void DropKind(int id, const QPointF& pixel);
     bool DropFiles(const QList<QUrl>& urls, const QPointF& pixel);
@@ -154,6 +160,9 @@ private:
     CaptionEditor* m_editor = nullptr;
     ObjectPtr m_edited;
     float m_editedZoom = 1;
+
+    /// Last, so that its checks stop before the rest goes.
+    FileChecks m_checks;
 };
 
 } // namespace kanvix

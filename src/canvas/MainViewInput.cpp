@@ -34,16 +34,6 @@ bool HasSuffix(const QString& file, const QStringList& suffixes)
     return suffixes.contains(QFileInfo(file).suffix(), Qt::CaseInsensitive);
 }
 
-/// Why the file cannot be added as a picture, or nothing. A missing file makes an Image without a picture.
-QString PictureFault(const QString& file)
-{
-    if (!QFileInfo::exists(file))
-        return {};
-    if (QString fault = FileFault(file, kMaxEntryBytes); !fault.isEmpty())
-        return fault;
-    return CanDecodePicture(file) ? QString() : CannotDecodeMessage();
-}
-
 } // namespace
 
 void MainView::mousePressEvent(QMouseEvent* event)
@@ -203,21 +193,27 @@ void MainView::slot_AddObject(const QString& name)
 
 void MainView::AddImageFile(const QString& file, std::optional<QPointF> pixel)
 {
-    if (const QString fault = PictureFault(file); !fault.isEmpty())
-        ShowMessage(this, QMessageBox::Warning, fault);
-    else
-        Succeeded(this, AddPicture(file, pixel));
+    const QPointF page = ToPage(pixel.value_or(ScrollPosition() + kDefaultOffset));
+    m_checks.Check({{file}}, [this, page](const QList<CheckedFile>& files) {
+        if (const QString& fault = files.front().fault; !fault.isEmpty())
+            ShowMessage(this, QMessageBox::Warning, fault);
+        else
+            Succeeded(this, AddPicture(files.front(), page));
+    });
 }
 
-Status MainView::AddPicture(const QString& file, std::optional<QPointF> pixel)
+Status MainView::AddPicture(const CheckedFile& checked, const QPointF& page)
 {
-    const Result<QString> copy = QFileInfo::exists(file) ? CopyIntoWorkFolder(file) : QString();
+    const Result<QString> copy =
+        QFileInfo::exists(checked.path) ? CopyIntoWorkFolder(checked.path) : QString();
     if (!copy)
         return copy;
-    const ObjectPtr object =
-        CreateObject(KindId::Image, ToPage(pixel.value_or(ScrollPosition() + kDefaultOffset)));
+    const ObjectPtr object = CreateObject(KindId::Image, page);
     auto& image = dynamic_cast<A_Image&>(*object);
     image.imageFile = *copy;
+    // Held until the element holds it too, since pictures of one file share what they have learned.
+    Picture copied(*copy);
+    copied.LearnSizeOf(checked.picture);
     image.LoadPicture();
     object->AutoSize();
     AddAndEdit(object);
@@ -272,26 +268,31 @@ void MainView::DropKind(int id, const QPointF& pixel)
 
 bool MainView::DropFiles(const QList<QUrl>& urls, const QPointF& pixel)
 {
-    bool handled = false;
-    // Told once for all the files, after the others have been added.
-    QList<RefusedFile> refused;
-    QStringList errors;
+    QList<CheckedFile> files;
     for (const QUrl& url : urls) {
         const QString file = url.toLocalFile();
         const bool package = HasSuffix(file, {"kanvix"});
-        if (!package && !HasSuffix(file, {"bmp", "gif", "jpg", "jpeg", "png", "svg"}))
-            continue;
-        handled = true;
-        if (const QString fault = package ? FileFault(file) : PictureFault(file); !fault.isEmpty())
-            refused.append({file, fault});
-        else if (package)
-            emit signal_PackageDropped(file);
-        else if (const Status added = AddPicture(file, pixel); !added)
-            errors += added.Error();
+        if (package || HasSuffix(file, {"bmp", "gif", "jpg", "jpeg", "png", "svg"}))
+            files.append({file, package});
     }
-    ShowRefusedFiles(this, refused);
-    ShowFileErrors(this, errors);
-    return handled;
+    if (files.isEmpty())
+        return false;
+    m_checks.Check(files, [this, page = ToPage(pixel)](const QList<CheckedFile>& checked) {
+        // Told once for all the files, after the others have been added.
+        QList<RefusedFile> refused;
+        QStringList errors;
+        for (const CheckedFile& file : checked) {
+            if (!file.fault.isEmpty())
+                refused.append({file.path, file.fault});
+            else if (file.package)
+                emit signal_PackageDropped(file.path);
+            else if (const Status added = AddPicture(file, page); !added)
+                errors += added.Error();
+        }
+        ShowRefusedFiles(this, refused);
+        ShowFileErrors(this, errors);
+    });
+    return true;
 }
 
 } // namespace kanvix

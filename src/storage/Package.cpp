@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 namespace kanvix {
 namespace {
@@ -34,9 +35,10 @@ void EmptyUnzipFolder()
     QDir().mkpath(g_UnzipDir);
 }
 
-/// Unpacks what can be unpacked, and tells of each entry that is left. Leaves the unzip folder empty when the
-/// archive is refused whole. Tells how many entries the archive has.
-ZipError Unpack(const QString& path, int& entryCount, QStringList& left)
+/// Unpacks what can be unpacked, and tells of each entry that is left. Leaves the unzip folder empty, and
+/// the work folder as it was, when the archive is refused whole. Tells how many entries the archive has, and
+/// the pictures that went straight into the work folder, by name.
+ZipError Unpack(const QString& path, int& entryCount, QStringList& left, QHash<QString, QString>& placed)
 {
     EmptyUnzipFolder();
     ZipReader archive;
@@ -49,11 +51,17 @@ ZipError Unpack(const QString& path, int& entryCount, QStringList& left)
         if (entry.type != ZipReader::EntryType::File
             || (!IsPlainFileName(entry.name) && entry.nameFault.isEmpty()))
             continue;
-        if (const ZipError error = archive.Extract(entry, g_UnzipDir + entry.name); error.pastLimit) {
+        const QString target = UnpackedPath(entry.name);
+        if (const ZipError error = archive.Extract(entry, target); error.pastLimit) {
             EmptyUnzipFolder();
+            for (const QString& picture : std::as_const(placed))
+                QFile::remove(picture);
+            placed.clear();
             return error;
         } else if (error.Failed()) {
             left += kOpenError + error.Text();
+        } else if (!target.startsWith(g_UnzipDir)) {
+            placed.insert(entry.name, target);
         }
     }
     return {};
@@ -110,10 +118,10 @@ ReadOutcome OpenPackage(MainDoc& doc, const QString& path, bool insert, const Pr
 {
     int entryCount = 0;
     QStringList left;
-    if (const ZipError error = Unpack(path, entryCount, left); error.Failed())
+    LoadContext context{g_UnzipDir};
+    if (const ZipError error = Unpack(path, entryCount, left, context.imported); error.Failed())
         return {.errors = {kOpenError + error.Text()}};
 
-    LoadContext context{g_UnzipDir};
     PageXmlReader manifest(g_UnzipDir + kManifestName, context);
     // No more pages can be there than the archive has entries, and the first missing one is still reported.
     const int count = manifest.ReadManifest(entryCount);

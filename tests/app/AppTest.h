@@ -58,12 +58,13 @@ protected:
     MainView& View() const { return *Find<MainView>(); }
     MenuBar& Menus() const { return *Find<MenuBar>(); }
 
-    /// Shortcuts, separated by commas.
+    /// Shortcuts, separated by commas. Each waits until the files it added have been checked.
     void Press(const QString& keys)
     {
         for (const QString& key : keys.split(", ")) {
             Activate();
             QTest::keySequence(window->windowHandle(), QKeySequence(key));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !View().IsCheckingFiles(); }, int(kHangMs)));
         }
     }
 

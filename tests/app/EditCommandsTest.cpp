@@ -235,6 +235,40 @@ TEST_F(Editing, APastedPhotoKeepsItsEncoding)
     EXPECT_EQ(image.ImagePicture().Size(), QSize(8000, 6000));
 }
 
+// A paste is checked off the window's thread, so the next may come before it is added: each keeps its own,
+// and they are added in their order, though the first takes longer to decode.
+TEST_F(Editing, PicturesPastedOneAfterAnotherKeepTheirOwnContentAndOrder)
+{
+    const QByteArray pictures[] = {RgbPngBytes(Qt::red, {4000, 3000}), PngBytes(Qt::blue, {40, 10})};
+    QAction* paste = nullptr;
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->text() == "Paste")
+            paste = action;
+    }
+    ASSERT_TRUE(paste);
+    for (const QByteArray& picture : pictures) {
+        auto* data = new QMimeData;
+        data->setData("image/png", picture);
+        QGuiApplication::clipboard()->setMimeData(data);
+        paste->trigger();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !View().IsCheckingFiles(); }, int(kHangMs)));
+    ASSERT_EQ(Objects().size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(ContentOf(dynamic_cast<const A_Image&>(*Objects()[i]).imageFile), pictures[i]) << i;
+}
+
+// Its size lies past the head of the file that the window reads; the element takes it all the same.
+TEST_F(Editing, APastedPhotoAfterLongMetadataTakesItsSize)
+{
+    auto* data = new QMimeData;
+    data->setData("image/jpeg", PhotoAfterMetadata(Qt::blue, {640, 480}));
+    QGuiApplication::clipboard()->setMimeData(data);
+    Press("Ctrl+V, Escape");
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(Objects().back()->Rect().size(), QSizeF(648, 488));
+}
+
 // Whatever type the clipboard names, its bytes are decoded as a dropped file's are, within the program's
 // bounds.
 TEST_F(Editing, APictureOfAnyTypeIsPastedAsAFile)

@@ -10,6 +10,7 @@
 #include "panels/property/Property.h"
 #include "panels/property/PropertySection.h"
 #include "support/Buttons.h"
+#include "support/HostileFiles.h"
 #include "support/Modal.h"
 #include "support/PropertyPanel.h"
 #include "support/Variants.h"
@@ -482,6 +483,17 @@ TEST_F(PropertySlotsTest, APictureIsCopiedOrElseNothingChanges)
     EXPECT_TRUE(image->imageFile.startsWith(g_WorkDir));
     emit panel.signal_Image({});
     EXPECT_EQ(image->imageFile, "");
+}
+
+// The image dialog's picture, whose size lies past the head of its file, sizes its element all the same.
+TEST_F(PropertySlotsTest, AChosenPictureSizesItsElementHoweverFarIntoTheFileItsSizeLies)
+{
+    const auto image = Add<A_Image>(KindId::Image);
+    emit panel.signal_Image(MakeFile("photo.jpg", PhotoAfterMetadata(Qt::red, {640, 480})));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !View().IsCheckingFiles(); }, int(kHangMs)));
+    EXPECT_TRUE(image->imageFile.startsWith(g_WorkDir));
+    EXPECT_EQ(dynamic_cast<Object&>(*image).Rect().size(), QSizeF(648, 488));
+    EXPECT_EQ(Steps(), 2);
 }
 
 class CaptureTest : public PropertySlotsTest

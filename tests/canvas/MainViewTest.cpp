@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -75,12 +76,25 @@ protected:
 
     void Type(const QString& text) { QTest::keyClicks(area.focusWidget(), text); }
 
+    /// Waits until what was dropped has been checked, and what passed added.
     bool Drop(const QMimeData& data)
+    {
+        const bool accepted = DropUnchecked(data);
+        ChecksEnd();
+        return accepted;
+    }
+
+    bool DropUnchecked(const QMimeData& data)
     {
         QDragEnterEvent enter({100, 40}, Qt::CopyAction, &data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(&view, &enter);
         QDropEvent drop({100, 40}, Qt::CopyAction, &data, Qt::LeftButton, {});
         return enter.isAccepted() && QCoreApplication::sendEvent(&view, &drop) && drop.isAccepted();
+    }
+
+    void ChecksEnd()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !view.IsCheckingFiles(); }, int(kHangMs)));
     }
 
     bool Drop(const QString& mimeType, int number)
@@ -90,11 +104,16 @@ protected:
         return Drop(data);
     }
 
+    static void SetFiles(QMimeData& data, const QStringList& files)
+    {
+        data.setUrls(
+            QUrl::fromStringList(QStringList(files).replaceInStrings(QRegularExpression("^/"), "file:///")));
+    }
+
     bool DropFiles(const QStringList& files)
     {
         QMimeData data;
-        data.setUrls(
-            QUrl::fromStringList(QStringList(files).replaceInStrings(QRegularExpression("^/"), "file:///")));
+        SetFiles(data, files);
         return Drop(data);
     }
 
@@ -625,9 +644,55 @@ TEST_F(View, TakesPicturesAndPackages)
     {
         const FileSizeLimit fullDisk(0);
         view.AddImageFile(other);
+        ChecksEnd();
     }
     EXPECT_TRUE(user.messages.value(0).contains("Cannot write file"));
     EXPECT_EQ(Objects().size(), 2u);
+}
+
+// The window reads a picture's head alone; the element takes the size that the check's decode finds.
+TEST_F(View, ANewImageTakesThePicturesSizeHoweverFarIntoTheFileItLies)
+{
+    const QString probe = MakeFile("probe.jpg", PhotoAfterMetadata(Qt::gray, {640, 480}));
+    ASSERT_TRUE(Picture(probe).Size().isEmpty()) << "the photo no longer shows the fault";
+    EXPECT_TRUE(DropFiles({MakeFile("dropped.jpg", PhotoAfterMetadata(Qt::red, {640, 480}))}));
+    view.AddImageFile(MakeFile("added.jpg", PhotoAfterMetadata(Qt::blue, {640, 480})));
+    ChecksEnd();
+    ASSERT_EQ(Objects().size(), 2u);
+    for (const ObjectPtr& image : Objects())
+        EXPECT_EQ(image->Rect().size(), QSizeF(648, 488));
+}
+
+// The window keeps answering while the pictures are decoded: the drop is over before any check has ended,
+// and the elements come at once when the last has, in the order of their files, with the refused named.
+TEST_F(View, DroppedFilesAreCheckedOffTheWindowsThreadAndAddedTogether)
+{
+    QStringList packages;
+    QObject::connect(&view, &MainView::signal_PackageDropped, [&](const QString& path) { packages += path; });
+    QStringList files;
+    for (int i = 0; i < 6; ++i)
+        files +=
+            MakeFile(QString("p%1.png").arg(i), PngBytes(QColor::fromHsv(i * 50, 255, 255), {10 + i, 10}));
+    files.insert(3, MakeFile("bad.png", "no picture"));
+    files.insert(5, "/missing.kanvix");
+    QMimeData data;
+    SetFiles(data, files);
+    EXPECT_TRUE(DropUnchecked(data));
+    EXPECT_TRUE(view.IsCheckingFiles());
+    EXPECT_TRUE(Objects().empty());
+    EXPECT_TRUE(packages.isEmpty());
+
+    QSignalSpy idle(&view.Checks(), &FileChecks::signal_Idle);
+    ModalUser user;
+    user.Press(QMessageBox::Ok);
+    ChecksEnd();
+    EXPECT_EQ(idle.count(), 1);
+    EXPECT_EQ(Plain(user.messages),
+              QStringList{"This file was not added.\nThe picture is damaged or too large.\n\"bad.png\""});
+    EXPECT_EQ(packages, QStringList{"/missing.kanvix"});
+    ASSERT_EQ(Objects().size(), 6u);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Objects()[i]->Rect().size(), QSizeF(18 + i, 18));
 }
 
 TEST_F(View, RefusesADroppedFileThatHoldsNoPictureItCanShow)

@@ -828,6 +828,7 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
         MainDoc doc;
         doc.CurrentPage().title = "Old";
         doc.CurrentObjects() = {CreateObject(KindId::Label)};
+        const QStringList work = Listing(g_WorkDir);
         QElapsedTimer timer;
         timer.start();
         const ReadOutcome outcome = row.open(doc);
@@ -843,6 +844,7 @@ TEST(HostileFiles, CostNoMoreThanTheirContent)
         }
         if (!outcome.read && outcome.errors.join("").startsWith("Open file error.")) {
             EXPECT_EQ(Listing(g_UnzipDir), QStringList());
+            EXPECT_EQ(Listing(g_WorkDir), work);
         }
         if (row.check)
             row.check(doc);

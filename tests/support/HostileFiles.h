@@ -570,6 +570,19 @@ inline QByteArray PngOfLongText()
     return WithPngChunks(SmallPhoto("png"), PngTextChunk(PngText::Plain, 7'900'000).repeated(15));
 }
 
+/// A photo of one colour after 320 KiB of metadata in padding segments, as cameras that store depth maps
+/// write it: its size lies far past the head of the file.
+inline QByteArray PhotoAfterMetadata(const QColor& color, const QSize& size)
+{
+    constexpr int kSegments = 5;
+    constexpr qsizetype kLongestSegmentData = 65'533;
+    QImage photo(size, QImage::Format_RGB32);
+    photo.fill(color);
+    return WithJpegSegments(
+        Written(photo, "jpeg"),
+        JpegMarkerSegment(0xe1, QByteArray(kLongestSegmentData, 'x')).repeated(kSegments));
+}
+
 /// A JPEG of 1,900 comments of 64 KB.
 inline QByteArray JpegOfLongComments()
 {

@@ -11,6 +11,7 @@
 #include "widgets/Prompts.h"
 
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QImageReader>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -48,6 +49,16 @@ QString SuffixOf(const QString& type)
         return formats.first();
     const QByteArray format = type.sliced(type.indexOf('/') + 1).toLatin1();
     return QImageReader::supportedImageFormats().contains(format) ? format : QString();
+}
+
+// Where a pasted picture waits for its check: a file of its own, which the next paste cannot change
+// meanwhile, and the same one for the same picture.
+QString PastedFile(std::initializer_list<QByteArrayView> content, const QString& suffix)
+{
+    QCryptographicHash digest(QCryptographicHash::Md5);
+    for (const QByteArrayView part : content)
+        digest.addData(part);
+    return g_UnzipDir + "clipboard-" + digest.result().toHex() + '.' + suffix;
 }
 
 // A plain QMimeData, which this program made, holds its picture as an image, and imageData() decodes nothing.
@@ -183,7 +194,7 @@ void EditCommands::PastePicture(const QMimeData& data)
             ShowMessage(&m_window, QMessageBox::Warning, PictureTooLargeMessage());
             return;
         }
-        const QString path = g_UnzipDir + "clipboard." + offer->suffix;
+        const QString path = PastedFile({bytes}, offer->suffix);
         if (Succeeded(&m_window, WriteFile(path, bytes)))
             m_view.AddImageFile(path);
         return;
@@ -199,7 +210,9 @@ void EditCommands::PastePicture(const QMimeData& data)
         ShowMessage(&m_window, QMessageBox::Warning, CannotDecodeMessage());
         return;
     }
-    const QString path = g_UnzipDir + "clipboard.png";
+    const QByteArray shape = QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height())
+                             + ' ' + QByteArray::number(int(image.format()));
+    const QString path = PastedFile({shape, {image.constBits(), image.sizeInBytes()}}, "png");
     if (Succeeded(&m_window, WriteImage(path, image, "PNG")))
         m_view.AddImageFile(path);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Folders.h"
 #include "base/INI.h"
+#include "canvas/MainView.h"
 #include "canvas/commands/AlignCommand.h"
 #include "canvas/commands/GeometryCommands.h"
 #include "canvas/commands/KindCommands.h"
@@ -135,8 +136,18 @@ void PropertySlots::slot_Icon(const QString& file, int size)
 
 void PropertySlots::slot_Image(const QString& file)
 {
-    if (const std::optional<QString> imported = Import(file))
+    const std::optional<QString> imported = Import(file);
+    if (!imported)
+        return;
+    // A picture whose size lies past the head of its file is first decoded off the window's thread, so that
+    // an element fits itself to its size.
+    if (imported->isEmpty() || !Picture(*imported).Size().isEmpty()) {
         Push<ImageCommand>(m_doc, *imported);
+        return;
+    }
+    m_view.Checks().Check({{*imported}}, [this](const QList<CheckedFile>& files) {
+        Push<ImageCommand>(m_doc, files.front().path);
+    });
 }
 
 void PropertySlots::slot_State(const QString& name)

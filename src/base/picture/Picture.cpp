@@ -150,14 +150,15 @@ QImage ReadImage(const QString& path, const QSize& fit, std::stop_token stop)
     return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? ReadImage(file, fit, stop) : QImage();
 }
 
-bool CanDecodePicture(const QString& path)
+bool CanDecodePicture(const QString& path, std::stop_token stop)
 {
     // Small enough that a photo decodes at an eighth of its size.
     constexpr QSize kProbe(64, 64);
     const Picture picture(path);
     // Of a raster file only the header has been read so far.
     return !picture.IsNull()
-           && !picture.Render(picture.Size().scaled(kProbe, Qt::KeepAspectRatio).expandedTo({1, 1})).isNull();
+           && !picture.Render(picture.Size().scaled(kProbe, Qt::KeepAspectRatio).expandedTo({1, 1}), stop)
+                   .isNull();
 }
 
 QString CannotDecodeMessage()
@@ -447,6 +448,15 @@ std::optional<bool> Picture::DrawsAsVectors(const QSize& fallback) const
     store.DecodeNow(m_data->vectorSerial, kVectorCheckPixels, VectorCheckCost(), check);
     const Vectors known = m_data->vectors;
     return known == Vectors::Unknown ? std::nullopt : std::optional(known == Vectors::Within);
+}
+
+void Picture::LearnSizeOf(const Picture& sameBytes)
+{
+    if (!m_data || !sameBytes.m_data || m_data->file.isEmpty() || sameBytes.m_data->file.isEmpty()
+        || m_data->HoldsDrawing() != sameBytes.m_data->HoldsDrawing() || !Size().isEmpty()
+        || QFileInfo(m_data->file).size() != QFileInfo(sameBytes.m_data->file).size())
+        return;
+    m_data->Learn(sameBytes.Size());
 }
 
 QImage Picture::FileRendering(const QSize& pixels, bool wait, std::stop_token stop) const

@@ -51,6 +51,10 @@ public:
     /// shown: it is decoded again when it is drawn again.
     void StopDecoding() const;
 
+    /// Takes the natural size that a picture of a file of the same bytes has learned, where this one's head
+    /// does not tell it: a copy of a checked file then need not be decoded to be sized.
+    void LearnSizeOf(const Picture& sameBytes);
+
 private:
     struct Data;
 
@@ -86,7 +90,7 @@ QImage ReadImage(QIODevice& device, const QSize& fit = {}, std::stop_token stop 
 QImage ReadImage(const QString& path, const QSize& fit = {}, std::stop_token stop = {});
 /// Whether the file holds a picture that decodes within kMaxPictureMegabytes, at least at a smaller size. It
 /// decodes a small rendering to be sure.
-bool CanDecodePicture(const QString& path);
+bool CanDecodePicture(const QString& path, std::stop_token stop = {});
 /// What the user is told of a picture that does not decode.
 QString CannotDecodeMessage();
 
