@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <mutex>
 
 namespace kanvix {
@@ -381,9 +382,13 @@ Picture Picture::Grayed() const
     return gray;
 }
 
-void Picture::StopDecoding() const
+void Picture::StopDecoding(bool keepRenderings) const
 {
-    if (m_data && !m_data->file.isEmpty())
+    if (!m_data || m_data->file.isEmpty())
+        return;
+    if (keepRenderings)
+        PictureStore::Instance().Stop(m_data->serial);
+    else
         PictureStore::Instance().Forget(m_data->serial);
 }
 
@@ -479,6 +484,16 @@ WaitForPictures::WaitForPictures()
 WaitForPictures::~WaitForPictures()
 {
     --g_PictureWaits;
+}
+
+// Far enough below zero that the WaitForPictures within do not lift it.
+QueuePictures::QueuePictures() : m_waits(std::exchange(g_PictureWaits, std::numeric_limits<int>::min() / 2))
+{
+}
+
+QueuePictures::~QueuePictures()
+{
+    g_PictureWaits = m_waits;
 }
 
 namespace {

@@ -111,6 +111,17 @@ void PictureStore::Forget(quint64 picture)
         m_held.erase(it->second);
         it = m_index.erase(it);
     }
+    StopLocked(picture);
+}
+
+void PictureStore::Stop(quint64 picture)
+{
+    const std::lock_guard lock(m_mutex);
+    StopLocked(picture);
+}
+
+void PictureStore::StopLocked(quint64 picture)
+{
     std::erase_if(m_queue, [picture](const Job& job) { return job.picture == picture; });
     const auto [first, last] = m_running.equal_range(picture);
     for (auto running = first; running != last; ++running)
@@ -132,7 +143,7 @@ void PictureStore::Request(quint64 picture, const QSize& pixels, const QString& 
             return;
         }
     }
-    m_queue.push_back({picture, pixels, path, cost, std::move(decoder)});
+    m_queue.push_back({picture, pixels, path, cost, std::move(decoder), ++m_lastJob});
     StartJobsLocked();
 }
 
@@ -147,22 +158,20 @@ void PictureStore::StartJobsLocked()
         Job job = std::move(m_queue.front());
         m_queue.pop_front();
         std::stop_source stop;
-        const quint64 id = ++m_lastJob;
-        m_running.emplace(job.picture, Running{job.pixels, stop, id});
+        m_running.emplace(job.picture, Running{job.pixels, stop, job.id});
         ++m_active;
-        m_pool.start(
-            [this, job = std::move(job), cost, id, stop = stop.get_token()] { Run(job, cost, id, stop); });
+        m_pool.start([this, job = std::move(job), cost, stop = stop.get_token()] { Run(job, cost, stop); });
     }
 }
 
-void PictureStore::Run(const Job& job, qint64 cost, quint64 id, std::stop_token stop)
+void PictureStore::Run(const Job& job, qint64 cost, std::stop_token stop)
 {
     const QImage rendering = job.decoder(job.pixels, stop);
     {
         const std::lock_guard lock(m_mutex);
         const auto [first, last] = m_running.equal_range(job.picture);
         const auto running =
-            std::find_if(first, last, [&](const auto& entry) { return entry.second.id == id; });
+            std::find_if(first, last, [&](const auto& entry) { return entry.second.id == job.id; });
         // Forget() may have come meanwhile: then the picture is gone, and no one is waiting for it.
         const bool forgotten = running == last;
         if (!forgotten)
@@ -238,6 +247,20 @@ bool PictureStore::IsBusy() const
 {
     const std::lock_guard lock(m_mutex);
     return !m_queue.empty() || m_active > 0;
+}
+
+quint64 PictureStore::LastRequest() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_lastJob;
+}
+
+int PictureStore::Pending(quint64 lastRequest) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto asked = [lastRequest](quint64 id) { return id <= lastRequest; };
+    return int(std::ranges::count_if(m_queue, asked, &Job::id)
+               + std::ranges::count_if(m_running, [&](const auto& entry) { return asked(entry.second.id); }));
 }
 
 } // namespace kanvix

@@ -38,6 +38,8 @@ public:
     void Keep(quint64 picture, const QImage& rendering);
     /// Drops whatever is held or queued for the picture, and stops its decodes.
     void Forget(quint64 picture);
+    /// Drops what is queued for the picture and stops its decodes, but keeps its renderings.
+    void Stop(quint64 picture);
 
     /// Queues a decode unless one of the picture to at least that size is queued or running. The path is
     /// what signal_Ready() tells.
@@ -55,6 +57,10 @@ public:
     qint64 TakePeakDecodingBytes();
     /// Whether a decode is queued or running, or stopping.
     bool IsBusy() const;
+    /// What tells the decodes asked for so far from later ones.
+    quint64 LastRequest() const;
+    /// The decodes asked for up to that request that are still queued or running.
+    int Pending(quint64 lastRequest) const;
 
 signals:
     /// A decode of a picture of the file has ended, in a rendering or in failure. Arrives on the GUI thread.
@@ -68,6 +74,7 @@ private:
         QString path;
         Cost cost;
         Decoder decoder;
+        quint64 id;
     };
     struct Held
     {
@@ -86,7 +93,8 @@ private:
     }
     void KeepLocked(quint64 picture, const QImage& rendering);
     void StartJobsLocked();
-    void Run(const Job& job, qint64 cost, quint64 id, std::stop_token stop);
+    void Run(const Job& job, qint64 cost, std::stop_token stop);
+    void StopLocked(quint64 picture);
     void Reserve(std::unique_lock<std::mutex>& lock, qint64 cost);
     void ReleaseLocked(qint64 cost);
 
