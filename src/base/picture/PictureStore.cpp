@@ -4,12 +4,20 @@
 #include "base/picture/PictureHelper.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 namespace kanvix {
 namespace {
 
-// Decodes of small pictures overlap; the bound on bytes keeps large ones apart.
-constexpr int kDecodeThreads = 3;
+// Decodes of small pictures overlap on half the cores, leaving the rest to the window and the system; the
+// bound on bytes keeps large ones apart. As many helpers wait idle (kIdleHelpers).
+constexpr int kLeastDecodeThreads = 3;
+constexpr int kMostDecodeThreads = 8;
+
+int DecodeThreads()
+{
+    return std::clamp(QThread::idealThreadCount() / 2, kLeastDecodeThreads, kMostDecodeThreads);
+}
 constexpr qint64 kRenderedBytes = qint64(kMaxRenderedPictureMegabytes) << 20;
 constexpr qint64 kDecodingBytes = qint64(kMaxDecodingMegabytes) << 20;
 
@@ -22,7 +30,7 @@ bool Covers(const QSize& size, const QSize& wanted)
 
 PictureStore::PictureStore()
 {
-    m_pool.setMaxThreadCount(kDecodeThreads);
+    m_pool.setMaxThreadCount(DecodeThreads());
     // The first picture may be drawn on another thread, but the signal belongs to the GUI thread.
     if (QCoreApplication* application = QCoreApplication::instance()) {
         moveToThread(application->thread());
@@ -149,7 +157,7 @@ void PictureStore::Request(quint64 picture, const QSize& pixels, const QString& 
 
 void PictureStore::StartJobsLocked()
 {
-    while (!m_queue.empty() && m_active < kDecodeThreads) {
+    while (!m_queue.empty() && m_active < m_pool.maxThreadCount()) {
         const qint64 cost = m_queue.front().cost(m_queue.front().pixels);
         if (m_decodingBytes > 0 && m_decodingBytes + cost > kDecodingBytes)
             return;
