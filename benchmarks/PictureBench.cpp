@@ -5,6 +5,8 @@
 #include "base/picture/Picture.h"
 #include "base/picture/PictureStore.h"
 #include "elements/Factory.h"
+#include "export/AwaitPictures.h"
+#include "export/ImageExport.h"
 #include "model/Mixins.h"
 #include "model/PagePainter.h"
 #include "storage/Package.h"
@@ -19,6 +21,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QThread>
+#include <QTimer>
 
 #include <map>
 
@@ -225,6 +228,56 @@ void GiveUpOnACostlyPicture(benchmark::State& state)
                        .toStdString());
 }
 KANVIX_ROWS_BENCHMARK(GiveUpOnACostlyPicture, CostlyToRender().size());
+
+// An export to PNG of a page of 50 drawings, each past a helper's budget, started just after the page opened
+// and was painted, as Export Current Page to Image makes it: the longest that the window's thread went
+// without answering, and the time until the file was written.
+void ExportOfSlowDrawings(benchmark::State& state)
+{
+    constexpr int kDrawings = 50;
+    const QByteArray drawing = test::StrokedSpeck();
+    ObjectList images;
+    for (int i = 0; i < kDrawings; ++i)
+        images.push_back(ImageOf(QString("slow%1.svg").arg(i), drawing,
+                                 {qreal(i % 10 * 110), qreal(i / 10 * 110), 100, 100}));
+    const QString path = SavedPage(images, "slow.kanvix");
+    QImage view(1920, 1080, QImage::Format_RGB32);
+    qint64 longest = 0;
+    qint64 done = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        MainDoc doc;
+        if (!OpenPackage(doc, path, false).read)
+            qFatal("cannot open");
+        {
+            QPainter painter(&view);
+            RenderPage(painter, doc.CurrentPage());
+        }
+        QElapsedTimer timer;
+        timer.start();
+        qint64 last = 0;
+        // The window answers as often as its timer comes round.
+        const auto answered = [&] {
+            longest = std::max(longest, timer.elapsed() - std::exchange(last, timer.elapsed()));
+        };
+        QTimer ticks;
+        ticks.callOnTimeout(answered);
+        ticks.start(10);
+        const ObjectList& objects = doc.CurrentPage().objects;
+        const QRectF area = ImageExport::ContentRect(objects);
+        AwaitPictures(nullptr, "Export", [&] { ImageExport::PreparePicture("png", objects, area); });
+        if (!ImageExport::WritePicture(g_DataDir + "/slow.png", "png", objects, area, {}))
+            qFatal("cannot write");
+        answered();
+        done = timer.elapsed();
+        state.SetIterationTime(double(done) / 1e3);
+    }
+    state.SetLabel(
+        QString("the window answered within %1 ms at every moment, the file was written after %2 ms")
+            .arg(longest)
+            .arg(done)
+            .toStdString());
+}
+BENCHMARK(ExportOfSlowDrawings)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The check that Load..., a drop and a paste make before they take a camera photo of 48 megapixels.
 void CheckOfAPhoto(benchmark::State& state)
