@@ -1,6 +1,7 @@
 #include "base/picture/PictureHelper.h"
 
 #include "base/picture/Picture.h"
+#include "base/picture/PictureStore.h"
 #include "support/HostileDrawings.h"
 #include "support/Support.h"
 
@@ -167,4 +168,44 @@ TEST(Picture, OneWhoseRenderGoesPastTheBudgetTurnsNullAndOneLetGoStopsItsRender)
             EXPECT_LT(timer.elapsed(), AtOnce());
         }
     }
+}
+
+// An output's first pass asks for the decodes of its pictures without waiting, even under a wait, and a
+// picture of a page left stops its decode but keeps what it holds.
+TEST(Picture, AQueuingPassAsksWithoutWaitingAndAStopKeepsTheRenderings)
+{
+    PictureStore& store = PictureStore::Instance();
+    const Picture fine(MakeFile("fine.png", RgbPngBytes(Qt::red, {1200, 600})));
+    const Picture costly(CostlyDrawing());
+    QImage device(600, 600, QImage::Format_RGB32);
+    QPainter painter(&device);
+    const quint64 before = store.LastRequest();
+    {
+        const WaitForPictures wait;
+        const QueuePictures queue;
+        EXPECT_FALSE(fine.Draw(painter, QRectF(0, 0, 120, 60)));
+        EXPECT_FALSE(costly.Draw(painter, QRectF(0, 0, 600, 600)));
+    }
+    const quint64 asked = store.LastRequest();
+    EXPECT_EQ(asked - before, 2u);
+    EXPECT_GE(store.Pending(asked), 1);
+
+    QElapsedTimer timer;
+    timer.start();
+    costly.StopDecoding(true);
+    ASSERT_TRUE(PicturesArrive());
+    EXPECT_LT(timer.elapsed(), AtOnce());
+    EXPECT_EQ(store.Pending(asked), 0);
+    // Stopped, not given up.
+    EXPECT_FALSE(costly.IsNull());
+
+    const qint64 held = store.HeldBytes();
+    fine.StopDecoding(true);
+    EXPECT_EQ(store.HeldBytes(), held);
+    {
+        const WaitForPictures wait;
+        EXPECT_TRUE(fine.Draw(painter, QRectF(0, 0, 120, 60)));
+    }
+    fine.StopDecoding();
+    EXPECT_LT(store.HeldBytes(), held);
 }
