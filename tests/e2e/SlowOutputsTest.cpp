@@ -17,6 +17,7 @@ const qint64 kAtOnceMs = PictureHelpers::BudgetMilliseconds() / 2;
 // Enough that decoding them takes several budgets however many helpers work at once.
 constexpr int kSlowDrawings = 24;
 constexpr int kFinePictures = 4;
+constexpr int kLateDrawing = 21;
 // Where the canvas shows the page's corner, and the entries of the File menu.
 constexpr QPoint kPageCorner(0, 103);
 constexpr QPoint kFileMenu(25, 31);
@@ -100,10 +101,11 @@ TEST_F(SlowOutputs, TheShownPagesPicturesArriveBeforeTheFormerPagesSlowOnes)
     Keys("Next");
     for (int number = 0; number < kFinePictures; ++number)
         WaitForPixel(PictureMiddle(number), Qt::blue);
-    // A drawing given up shows crossed; one that waits shows its white frame.
-    const QPoint onCross = PictureMiddle(0) - QPoint(40, 40);
+    // A drawing given up shows crossed; one that waits shows its white frame. This one is far down the queue,
+    // and shows on the second page in none of its pictures.
+    const QPoint onCross = PictureMiddle(kLateDrawing) - QPoint(40, 40);
     Keys("Prior");
-    WaitUntil("the former page", [&] { return Screenshot().pixelColor(onCross) != Qt::blue; });
+    WaitUntil("the former page", [&] { return Screenshot().pixel(PictureMiddle(0)) != qRgb(0, 0, 255); });
     EXPECT_EQ(Screenshot().pixelColor(onCross), Qt::white);
     Keys("ctrl+q");
     WaitForExit(editor);
