@@ -19,11 +19,11 @@ constexpr int kPollMs = 100;
 bool AwaitPictures(QWidget* parent, const QString& label, const std::function<void()>& prepare)
 {
     PictureStore& store = PictureStore::Instance();
+    const PictureStore::Asked asked;
     {
         const QueuePictures queue;
         prepare();
     }
-    const quint64 asked = store.LastRequest();
     // Each decode tells its end; a queued one can also be dropped without a word.
     const auto onChange = [&store](QObject* receiver, const std::function<void()>& check) {
         QObject::connect(&store, &PictureStore::signal_Ready, receiver, check);
@@ -31,23 +31,23 @@ bool AwaitPictures(QWidget* parent, const QString& label, const std::function<vo
         timer->callOnTimeout(check);
         timer->start(kPollMs);
     };
-    if (store.Pending(asked) == 0)
+    if (store.Pending(asked.Pictures()) == 0)
         return true;
     {
         QEventLoop loop;
         QTimer::singleShot(kQuietMs, &loop, &QEventLoop::quit);
         onChange(&loop, [&] {
-            if (store.Pending(asked) == 0)
+            if (store.Pending(asked.Pictures()) == 0)
                 loop.quit();
         });
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    const int total = store.Pending(asked);
+    const int total = store.Pending(asked.Pictures());
     if (total == 0)
         return true;
     SaveProgress progress(parent, total, label);
     onChange(&progress, [&] {
-        if (const int left = store.Pending(asked); left == 0)
+        if (const int left = store.Pending(asked.Pictures()); left == 0)
             progress.accept();
         else
             progress.setValue(total - left);

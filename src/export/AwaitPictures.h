@@ -10,9 +10,9 @@ namespace kanvix {
 
 /// Has the pictures of an output decoded while the window answers. Runs `prepare`, which paints what the
 /// output will paint onto the same kind of device, with no picture waiting (QueuePictures), and then waits
-/// until the decodes asked for by then have ended, those of the shown page among them: a moment with the
-/// window taking no input, then in a progress window under the label, with Cancel. The output made next finds
-/// its pictures held. False where the user cancelled.
+/// until the decodes of the pictures it asked for have ended: a moment with the window taking no input, then
+/// in a progress window under the label, with Cancel. The output made next finds its pictures held. False
+/// where the user cancelled.
 bool AwaitPictures(QWidget* parent, const QString& label, const std::function<void()>& prepare);
 
 } // namespace kanvix

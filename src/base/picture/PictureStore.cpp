@@ -26,7 +26,17 @@ bool Covers(const QSize& size, const QSize& wanted)
     return size.width() >= wanted.width() && size.height() >= wanted.height();
 }
 
+// The innermost that lives on this thread.
+thread_local PictureStore::Asked* g_Asked = nullptr;
+
 } // namespace
+
+PictureStore::Asked::Asked() : m_outer(std::exchange(g_Asked, this)) {}
+
+PictureStore::Asked::~Asked()
+{
+    g_Asked = m_outer;
+}
 
 PictureStore::PictureStore()
 {
@@ -140,6 +150,8 @@ void PictureStore::StopLocked(quint64 picture)
 void PictureStore::Request(quint64 picture, const QSize& pixels, const QString& path, const Cost& cost,
                            Decoder decoder)
 {
+    if (g_Asked)
+        g_Asked->m_pictures.insert(picture);
     const std::lock_guard lock(m_mutex);
     const auto [first, last] = m_running.equal_range(picture);
     if (std::any_of(first, last, [&](const auto& running) { return Covers(running.second.pixels, pixels); }))
@@ -257,18 +269,12 @@ bool PictureStore::IsBusy() const
     return !m_queue.empty() || m_active > 0;
 }
 
-quint64 PictureStore::LastRequest() const
+int PictureStore::Pending(const std::set<quint64>& pictures) const
 {
     const std::lock_guard lock(m_mutex);
-    return m_lastJob;
-}
-
-int PictureStore::Pending(quint64 lastRequest) const
-{
-    const std::lock_guard lock(m_mutex);
-    const auto asked = [lastRequest](quint64 id) { return id <= lastRequest; };
-    return int(std::ranges::count_if(m_queue, asked, &Job::id)
-               + std::ranges::count_if(m_running, [&](const auto& entry) { return asked(entry.second.id); }));
+    const auto asked = [&](quint64 picture) { return pictures.contains(picture); };
+    return int(std::ranges::count_if(m_queue, asked, &Job::picture)
+               + std::ranges::count_if(m_running, [&](const auto& entry) { return asked(entry.first); }));
 }
 
 } // namespace kanvix

@@ -10,6 +10,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
 #include <stop_token>
 
 namespace kanvix {
@@ -57,10 +58,26 @@ public:
     qint64 TakePeakDecodingBytes();
     /// Whether a decode is queued or running, or stopping.
     bool IsBusy() const;
-    /// What tells the decodes asked for so far from later ones.
-    quint64 LastRequest() const;
-    /// The decodes asked for up to that request that are still queued or running.
-    int Pending(quint64 lastRequest) const;
+    /// The decodes of the pictures that are still queued or running.
+    int Pending(const std::set<quint64>& pictures) const;
+
+    /// While one lives, the pictures whose decodes its thread asks for are noted: what an output waits for.
+    class Asked
+    {
+    public:
+        Asked();
+        ~Asked();
+        Asked(const Asked&) = delete;
+        Asked& operator=(const Asked&) = delete;
+
+        const std::set<quint64>& Pictures() const { return m_pictures; }
+
+    private:
+        friend class PictureStore;
+
+        std::set<quint64> m_pictures;
+        Asked* m_outer;
+    };
 
 signals:
     /// A decode of a picture of the file has ended, in a rendering or in failure. Arrives on the GUI thread.

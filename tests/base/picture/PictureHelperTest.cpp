@@ -6,6 +6,7 @@
 #include "support/Support.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <future>
 #include <thread>
@@ -170,8 +171,8 @@ TEST(Picture, OneWhoseRenderGoesPastTheBudgetTurnsNullAndOneLetGoStopsItsRender)
     }
 }
 
-// An output's first pass asks for the decodes of its pictures without waiting, even under a wait, and a
-// picture of a page left stops its decode but keeps what it holds.
+// An output's first pass asks for the decodes of its pictures without waiting, even under a wait, and waits
+// for those alone; a picture of a page left stops its decode but keeps what it holds.
 TEST(Picture, AQueuingPassAsksWithoutWaitingAndAStopKeepsTheRenderings)
 {
     PictureStore& store = PictureStore::Instance();
@@ -179,23 +180,27 @@ TEST(Picture, AQueuingPassAsksWithoutWaitingAndAStopKeepsTheRenderings)
     const Picture costly(CostlyDrawing());
     QImage device(600, 600, QImage::Format_RGB32);
     QPainter painter(&device);
-    const quint64 before = store.LastRequest();
+    EXPECT_FALSE(costly.Draw(painter, QRectF(0, 0, 600, 600)));
+    const PictureStore::Asked asked;
     {
         const WaitForPictures wait;
         const QueuePictures queue;
         EXPECT_FALSE(fine.Draw(painter, QRectF(0, 0, 120, 60)));
-        EXPECT_FALSE(costly.Draw(painter, QRectF(0, 0, 600, 600)));
     }
-    const quint64 asked = store.LastRequest();
-    EXPECT_EQ(asked - before, 2u);
-    EXPECT_GE(store.Pending(asked), 1);
-
+    EXPECT_EQ(asked.Pictures().size(), 1u);
     QElapsedTimer timer;
+    timer.start();
+    while (store.Pending(asked.Pictures()) > 0 && timer.elapsed() < kHangMs) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(store.Pending(asked.Pictures()), 0);
+    EXPECT_TRUE(store.IsBusy()) << "the costly drawing, which the pass did not ask for";
+
     timer.start();
     costly.StopDecoding(true);
     ASSERT_TRUE(PicturesArrive());
     EXPECT_LT(timer.elapsed(), AtOnce());
-    EXPECT_EQ(store.Pending(asked), 0);
     // Stopped, not given up.
     EXPECT_FALSE(costly.IsNull());
 
