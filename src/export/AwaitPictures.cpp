@@ -52,7 +52,10 @@ bool AwaitPictures(QWidget* parent, const QString& label, const std::function<vo
         else
             progress.setValue(total - left);
     });
-    return progress.exec() == QDialog::Accepted;
+    if (progress.exec() == QDialog::Accepted)
+        return true;
+    asked.StopOwnDecodes();
+    return false;
 }
 
 } // namespace kanvix

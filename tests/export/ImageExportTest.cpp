@@ -1,12 +1,16 @@
 #include "export/ImageExport.h"
 
 #include "base/INI.h"
+#include "base/picture/PictureHelper.h"
 #include "export/ExportCommands.h"
 #include "export/Samples.h"
+#include "support/HostileDrawings.h"
 #include "support/Modal.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QImageReader>
+#include <QProgressDialog>
 
 namespace kanvix::test {
 namespace {
@@ -56,6 +60,36 @@ TEST(ImageExport, HoldsPicturesThatHaveNotBeenDecodedYet)
     ExportImageToClipboard(nullptr, doc);
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied.pixelColor(copied.rect().center()), Qt::blue);
+}
+
+// The wait for a drawing far past a helper's budget shows a progress window; Cancel ends the export, copies
+// nothing and stops the decode that the export alone asked for.
+TEST(ImageExport, CancelWhileItsPicturesAreDecodedStopsTheirDecodes)
+{
+    const ObjectPtr object = CreateObject(KindId::Image, {0, 0});
+    auto& image = dynamic_cast<A_Image&>(*object);
+    image.imageFile = MakeFile("costly.svg", CoveringRectangles());
+    image.LoadPicture();
+    object->SetRect({0, 0, 600, 600});
+    MainDoc doc;
+    doc.CurrentPage().objects = {object};
+    QGuiApplication::clipboard()->setText("kept");
+    QElapsedTimer cancelled;
+    QTimer user;
+    user.callOnTimeout([&] {
+        if (auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+            cancelled.start();
+            progress->cancel();
+        }
+    });
+    user.start(10);
+    ExportImageToClipboard(nullptr, doc);
+    ASSERT_TRUE(cancelled.isValid()) << "no progress window";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    ASSERT_TRUE(PicturesArrive());
+    EXPECT_LT(cancelled.elapsed(), PictureHelpers::BudgetMilliseconds() / 2);
+    // Stopped, not given up.
+    EXPECT_FALSE(image.ImagePicture().IsNull());
 }
 
 TEST(ImageExport, FormatFollowsTheFilterWhichIsRemembered)

@@ -38,6 +38,12 @@ PictureStore::Asked::~Asked()
     g_Asked = m_outer;
 }
 
+void PictureStore::Asked::StopOwnDecodes() const
+{
+    for (const quint64 picture : m_queued)
+        Instance().Stop(picture);
+}
+
 PictureStore::PictureStore()
 {
     m_pool.setMaxThreadCount(DecodeThreads());
@@ -164,6 +170,8 @@ void PictureStore::Request(quint64 picture, const QSize& pixels, const QString& 
         }
     }
     m_queue.push_back({picture, pixels, path, cost, std::move(decoder), ++m_lastJob});
+    if (g_Asked)
+        g_Asked->m_queued.insert(picture);
     StartJobsLocked();
 }
 

@@ -71,11 +71,15 @@ public:
         Asked& operator=(const Asked&) = delete;
 
         const std::set<quint64>& Pictures() const { return m_pictures; }
+        /// Stops the decodes that were queued for these pictures alone, which no one waits for once the
+        /// output is cancelled.
+        void StopOwnDecodes() const;
 
     private:
         friend class PictureStore;
 
         std::set<quint64> m_pictures;
+        std::set<quint64> m_queued;
         Asked* m_outer;
     };
 
