@@ -5,6 +5,8 @@
 #include "base/picture/Picture.h"
 #include "base/picture/PictureStore.h"
 #include "elements/Factory.h"
+#include "export/AwaitPictures.h"
+#include "export/ImageExport.h"
 #include "export/print/SheetOutput.h"
 #include "model/Mixins.h"
 #include "model/PagePainter.h"
@@ -20,6 +22,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <map>
@@ -228,6 +231,88 @@ void GiveUpOnACostlyPicture(benchmark::State& state)
                        .toStdString());
 }
 KANVIX_ROWS_BENCHMARK(GiveUpOnACostlyPicture, CostlyToRender().size());
+
+// Pages of 50 pictures that an export waits for: drawings each past a helper's budget, which the decodes'
+// memory budget lets run two at a time, and photos that each take a full decode at little cost in memory,
+// which run on as many cores as decode.
+struct WaitedPage
+{
+    const char* name;
+    const char* suffix;
+    QByteArray (*picture)();
+};
+
+QByteArray GradientPhoto()
+{
+    QImage photo(2000, 2000, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            line[x] = qRgb(x % 256, y % 256, (x + y) % 256);
+    }
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (!photo.save(&png, "PNG"))
+        qFatal("cannot write the photo");
+    return png.data();
+}
+
+const WaitedPage kWaitedPages[] = {
+    {"50 slow drawings", "svg", test::StrokedSpeck},
+    {"50 photos of 2000 x 2000", "png", GradientPhoto},
+};
+
+// An export to PNG of such a page, started just after the page opened and was painted, as Export Current Page
+// to Image makes it: the longest that the window's thread went without answering, and the time until the file
+// was written.
+void ExportOfAPageThatWaits(benchmark::State& state)
+{
+    constexpr int kPictures = 50;
+    const WaitedPage& page = kWaitedPages[state.range(0)];
+    const QByteArray picture = page.picture();
+    ObjectList images;
+    for (int i = 0; i < kPictures; ++i)
+        images.push_back(ImageOf(QString("waited%1.%2").arg(i).arg(page.suffix), picture,
+                                 {qreal(i % 10 * 110), qreal(i / 10 * 110), 100, 100}));
+    const QString path = SavedPage(images, "waited.kanvix");
+    QImage view(1920, 1080, QImage::Format_RGB32);
+    qint64 longest = 0;
+    qint64 done = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        MainDoc doc;
+        if (!OpenPackage(doc, path, false).read)
+            qFatal("cannot open");
+        {
+            QPainter painter(&view);
+            RenderPage(painter, doc.CurrentPage());
+        }
+        QElapsedTimer timer;
+        timer.start();
+        qint64 last = 0;
+        // The window answers as often as its timer comes round.
+        const auto answered = [&] {
+            longest = std::max(longest, timer.elapsed() - std::exchange(last, timer.elapsed()));
+        };
+        QTimer ticks;
+        ticks.callOnTimeout(answered);
+        ticks.start(10);
+        const ObjectList& objects = doc.CurrentPage().objects;
+        const QRectF area = ImageExport::ContentRect(objects);
+        AwaitPictures(nullptr, "Export", [&] { ImageExport::PreparePicture("png", objects, area); });
+        if (!ImageExport::WritePicture(g_DataDir + "/waited.png", "png", objects, area, {}))
+            qFatal("cannot write");
+        answered();
+        done = timer.elapsed();
+        state.SetIterationTime(double(done) / 1e3);
+    }
+    state.SetLabel(
+        QString("%1: the window answered within %2 ms at every moment, the file was written after %3 ms")
+            .arg(page.name)
+            .arg(longest)
+            .arg(done)
+            .toStdString());
+}
+KANVIX_ROWS_BENCHMARK(ExportOfAPageThatWaits, std::size(kWaitedPages));
 
 // The check that Load..., a drop and a paste make before they take a camera photo of 48 megapixels.
 void CheckOfAPhoto(benchmark::State& state)

@@ -3,6 +3,7 @@
 #include "base/Folders.h"
 #include "base/INI.h"
 #include "base/Lang.h"
+#include "export/AwaitPictures.h"
 #include "export/ExportMessages.h"
 #include "export/HtmlExport.h"
 #include "export/ImageExport.h"
@@ -69,12 +70,16 @@ void ExportCurrentPageToImage(QWidget* parent, const MainDoc& doc)
     const ObjectList objects = AskScope(parent, doc);
     if (objects.empty())
         return;
-    const SaveName name = AskImageName(parent, Lang::Get(Lang::MessageBox, "Export"), SaveWrites::ChosenFile);
+    const QString title = Lang::Get(Lang::MessageBox, "Export");
+    const SaveName name = AskImageName(parent, title, SaveWrites::ChosenFile);
     if (name.path.isEmpty())
         return;
+    const QRectF area = ImageExport::ContentRect(objects);
+    if (!AwaitPictures(parent, title, [&] { ImageExport::PreparePicture(name.suffix, objects, area); }))
+        return;
     const WaitCursor wait;
-    const Status written = ImageExport::WritePicture(
-        name.path, name.suffix, objects, ImageExport::ContentRect(objects), doc.CurrentPage().title);
+    const Status written =
+        ImageExport::WritePicture(name.path, name.suffix, objects, area, doc.CurrentPage().title);
     if (!written)
         ShowExportFailure(parent, {name.path, written.Error()});
 }
@@ -84,7 +89,11 @@ void ExportImageToClipboard(QWidget* parent, const MainDoc& doc)
     const ObjectList objects = AskScope(parent, doc);
     if (objects.empty())
         return;
-    if (const Result<QImage> image = ImageExport::RenderImage(objects, ImageExport::ContentRect(objects)))
+    const QRectF area = ImageExport::ContentRect(objects);
+    if (!AwaitPictures(parent, Lang::Get(Lang::MessageBox, "Export"),
+                       [&] { (void)ImageExport::RenderImage(objects, area); }))
+        return;
+    if (const Result<QImage> image = ImageExport::RenderImage(objects, area))
         QGuiApplication::clipboard()->setImage(*image);
     else
         ShowExportFailure(parent, {image.Error()});
@@ -98,6 +107,8 @@ void ExportImage(QWidget* parent, const MainDoc& doc)
     if (name.path.isEmpty())
         return;
     const QString folder = ImageExport::ExportFolder(name.path);
+    if (!AwaitPictures(parent, title, [&] { ImageExport::PreparePages(doc, name.suffix); }))
+        return;
     const QStringList errors = WithProgress(parent, title, [&](const ProgressHandler& progress) {
         return ImageExport::WritePages(doc, folder, name.suffix, progress);
     });
@@ -111,6 +122,8 @@ void ExportHtml(QWidget* parent, const MainDoc& doc)
     if (path.isEmpty())
         return;
     SetLastDir(path, false);
+    if (!AwaitPictures(parent, title, [&] { PrepareHtml(doc); }))
+        return;
     const QStringList errors = WithProgress(
         parent, title, [&](const ProgressHandler& progress) { return WriteHtml(doc, path, progress); });
     ShowExportResult(parent, path, errors);

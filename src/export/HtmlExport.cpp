@@ -44,9 +44,11 @@ constexpr std::pair<const char*, const char*> kAssets[] = {
     {":/Html/kanvix.js", "kanvix.js"},
 };
 
+constexpr auto kPictureFormat = "png";
+
 QString PagePicture(const QString& folder, int number)
 {
-    return QString("%1/page%2.png").arg(folder, QString::number(number));
+    return QString("%1/page%2.%3").arg(folder, QString::number(number), kPictureFormat);
 }
 
 QString LinkLines(const MainDoc& doc, const MainPage& page)
@@ -109,7 +111,13 @@ QStringList WriteHtml(const MainDoc& doc, const QString& path, const ProgressHan
     // Before the pictures, so that a former page that cannot be replaced keeps those that fit its links.
     if (const Status written = WriteFile(path, ViewerPage(doc, baseName)); !written)
         return errors << written.Error();
-    return errors + ImageExport::WriteEachPage(doc, "png", std::bind_front(PagePicture, folder), progress);
+    return errors
+           + ImageExport::WriteEachPage(doc, kPictureFormat, std::bind_front(PagePicture, folder), progress);
+}
+
+void PrepareHtml(const MainDoc& doc)
+{
+    ImageExport::PreparePages(doc, kPictureFormat);
 }
 
 } // namespace kanvix

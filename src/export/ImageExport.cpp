@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Lang.h"
+#include "base/Limits.h"
 #include "base/picture/Picture.h"
 #include "export/Resolution.h"
 #include "export/Svg.h"
@@ -16,13 +17,15 @@ namespace {
 
 // QPainter reaches no further than this.
 constexpr int kMaxSide = 32767;
-// A gigabyte. The system may grant more, only to kill the program when it is filled.
-constexpr qint64 kMaxPixels = 1 << 28;
+// As much as one decoded picture may take: the system may grant more, only to kill the program when it is
+// filled.
+constexpr qint64 kMaxBytes = qint64(kMaxPictureMegabytes) << 20;
+constexpr int kBytesPerPixel = 4;
 
 bool CanBeHeld(const QSize& size)
 {
     return std::max(size.width(), size.height()) <= kMaxSide
-           && qint64(size.width()) * size.height() <= kMaxPixels;
+           && qint64(size.width()) * size.height() * kBytesPerPixel <= kMaxBytes;
 }
 
 void SetDpi(QImage& image, int dpi)
@@ -81,6 +84,22 @@ Status WritePicture(const QString& path, const QString& format, const ObjectList
     const Result<QImage> image = RenderImage(objects, area);
     return image ? WriteImage(path, *image, qPrintable(format))
                  : CannotWrite(QFileInfo(path).fileName(), image.Error());
+}
+
+void PreparePicture(const QString& format, const ObjectList& objects, const QRectF& area)
+{
+    if (format == "svg")
+        RenderSvg(objects, area, {});
+    else
+        (void)RenderImage(objects, area);
+}
+
+void PreparePages(const MainDoc& doc, const QString& format)
+{
+    for (int number = 1; number <= doc.PageCount(); ++number) {
+        const MainPage& page = *doc.PageAt(number);
+        PreparePicture(format, page.objects, ContentRect(page));
+    }
 }
 
 QString ExportFolder(const QString& path)

@@ -21,6 +21,12 @@ Result<QImage> RenderImage(const ObjectList& objects, const QRectF& area);
 Status WritePicture(const QString& path, const QString& format, const ObjectList& objects, const QRectF& area,
                     const QString& title);
 
+/// Paints what WritePicture() writes and writes nothing: an output's first pass, which has its pictures
+/// decoded (AwaitPictures).
+void PreparePicture(const QString& format, const ObjectList& objects, const QRectF& area);
+/// PreparePicture() for what WriteEachPage() writes.
+void PreparePages(const MainDoc& doc, const QString& format);
+
 /// The folder beside a chosen file that is named like it, up to its first dot.
 QString ExportFolder(const QString& path);
 Status MakeFolder(const QString& folder);

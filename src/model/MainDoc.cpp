@@ -162,15 +162,20 @@ void MainDoc::MovePage(int from, int to)
     emit signal_PagesChanged();
 }
 
+void MainDoc::StopPictures(const MainPage& page, bool keepRenderings)
+{
+    ForEachObject(page.objects, [keepRenderings](Object& object) {
+        if (const auto* image = dynamic_cast<const A_Image*>(&object))
+            image->ImagePicture().StopDecoding(keepRenderings);
+        if (const auto* icon = dynamic_cast<const A_Icon*>(&object))
+            icon->IconPicture().StopDecoding(keepRenderings);
+    });
+}
+
 void MainDoc::KeepClosed(std::unique_ptr<MainPage> page)
 {
     // What its pictures were being decoded for is no longer shown.
-    ForEachObject(page->objects, [](Object& object) {
-        if (const auto* image = dynamic_cast<const A_Image*>(&object))
-            image->ImagePicture().StopDecoding();
-        if (const auto* icon = dynamic_cast<const A_Icon*>(&object))
-            icon->IconPicture().StopDecoding();
-    });
+    StopPictures(*page);
     m_closedPages.push_back(std::move(page));
 }
 

@@ -64,6 +64,9 @@ public:
 
     /// False when the page is current already, or does not exist.
     bool SetCurrentPage(int index);
+    /// Stops the decodes of the page's pictures, for a page no longer shown. Where the renderings are kept,
+    /// for a page that may show again soon, only the decodes stop.
+    static void StopPictures(const MainPage& page, bool keepRenderings = false);
     /// A blank page behind the current one; it becomes current.
     void NewPage();
     void ClonePage(int index, const MainPage& page);

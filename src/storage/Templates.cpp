@@ -11,15 +11,6 @@
 namespace kanvix {
 namespace {
 
-QImage Preview(const MainPage& page)
-{
-    QImage card = Picture(kBlankCard).Render(kCardSize);
-    const WaitForPictures decoded;
-    QPainter painter(&card);
-    RenderFitted(painter, kCardPageBox, page);
-    return card;
-}
-
 QFileInfoList FilesOf(const QString& folder)
 {
     return QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks,
@@ -84,6 +75,15 @@ bool TemplateExists(const QString& folder, const QString& name)
     return QFile::exists(TemplatePackage(folder, name)) || QFile::exists(TemplatePreview(folder, name));
 }
 
+QImage TemplateCard(const MainPage& page)
+{
+    QImage card = Picture(kBlankCard).Render(kCardSize);
+    const WaitForPictures decoded;
+    QPainter painter(&card);
+    RenderFitted(painter, kCardPageBox, page);
+    return card;
+}
+
 Status WriteTemplate(const MainDoc& doc, const QString& folder, const QString& name,
                      const ProgressHandler& progress)
 {
@@ -91,7 +91,7 @@ Status WriteTemplate(const MainDoc& doc, const QString& folder, const QString& n
         return checked;
     if (const Status written = WritePackage(doc, TemplatePackage(folder, name), progress); !written)
         return written;
-    return WriteImage(TemplatePreview(folder, name), Preview(doc.CurrentPage()), "PNG");
+    return WriteImage(TemplatePreview(folder, name), TemplateCard(doc.CurrentPage()), "PNG");
 }
 
 QStringList ListTemplates(const QString& folder, const QString& search)

@@ -21,6 +21,8 @@ Status CheckTemplateName(const QString& name);
 /// Whether either of the two files is there.
 bool TemplateExists(const QString& folder, const QString& name);
 
+/// The preview of a template of the page.
+QImage TemplateCard(const MainPage& page);
 /// Writes all pages as the package and the current page as the preview. Changes nothing in the document.
 Status WriteTemplate(const MainDoc& doc, const QString& folder, const QString& name,
                      const ProgressHandler& progress = {});

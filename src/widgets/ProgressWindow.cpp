@@ -23,9 +23,9 @@ void ProgressWindow::Report(int done, int total)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
-SaveProgress::SaveProgress(QWidget* parent, int lastStep)
-    : QProgressDialog(Lang::Get(Lang::MessageBox, "Save"), Lang::Get(Lang::MessageBox, "Cancel"), 0, lastStep,
-                      parent)
+SaveProgress::SaveProgress(QWidget* parent, int lastStep, const QString& label)
+    : QProgressDialog(label.isEmpty() ? Lang::Get(Lang::MessageBox, "Save") : label,
+                      Lang::Get(Lang::MessageBox, "Cancel"), 0, lastStep, parent)
 {
     setWindowTitle(AppTitle());
     setWindowModality(Qt::WindowModal);

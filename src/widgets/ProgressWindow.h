@@ -18,11 +18,12 @@ public:
 };
 
 /// The steps of saving a picture that the user is waiting for, from 0 to the given last one. Window-modal, so
-/// each new value lets the program answer; the cancel button closes it and nothing more.
+/// each new value lets the program answer; the cancel button closes it and nothing more. Labelled "Save"
+/// where no label is given.
 class SaveProgress : public QProgressDialog
 {
 public:
-    SaveProgress(QWidget* parent, int lastStep);
+    SaveProgress(QWidget* parent, int lastStep, const QString& label = {});
 };
 
 } // namespace kanvix

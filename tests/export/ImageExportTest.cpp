@@ -1,18 +1,24 @@
 #include "export/ImageExport.h"
 
 #include "base/INI.h"
+#include "base/picture/PictureHelper.h"
 #include "export/ExportCommands.h"
 #include "export/Samples.h"
+#include "support/HostileDrawings.h"
 #include "support/Modal.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QImageReader>
+#include <QProgressDialog>
 
 namespace kanvix::test {
 namespace {
 
 const Setting kImageFormat{"Export", "ImageFormat"};
 constexpr QRectF kHuge(0, 0, 30000, 30000);
+// Within QPainter's reach, but a gigabyte: more than one decoded picture may take.
+constexpr QRectF kPastDecodeBound(0, 0, 16000, 16000);
 
 } // namespace
 
@@ -45,6 +51,45 @@ TEST(ImageExport, HoldsPicturesThatHaveNotBeenDecodedYet)
     object->SetRect({0, 0, 300, 200});
     const QImage exported = *ImageExport::RenderImage({object}, ImageExport::ContentRect({object}));
     EXPECT_EQ(exported.pixelColor(exported.rect().center()), Qt::red);
+
+    // A command has it decoded first, off the window's thread.
+    image.imageFile = MakeFile("other.png", RgbPngBytes(Qt::blue, {3000, 2000}));
+    image.LoadPicture();
+    MainDoc doc;
+    doc.CurrentPage().objects = {object};
+    ExportImageToClipboard(nullptr, doc);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.pixelColor(copied.rect().center()), Qt::blue);
+}
+
+// The wait for a drawing far past a helper's budget shows a progress window; Cancel ends the export, copies
+// nothing and stops the decode that the export alone asked for.
+TEST(ImageExport, CancelWhileItsPicturesAreDecodedStopsTheirDecodes)
+{
+    const ObjectPtr object = CreateObject(KindId::Image, {0, 0});
+    auto& image = dynamic_cast<A_Image&>(*object);
+    image.imageFile = MakeFile("costly.svg", CoveringRectangles());
+    image.LoadPicture();
+    object->SetRect({0, 0, 600, 600});
+    MainDoc doc;
+    doc.CurrentPage().objects = {object};
+    QGuiApplication::clipboard()->setText("kept");
+    QElapsedTimer cancelled;
+    QTimer user;
+    user.callOnTimeout([&] {
+        if (auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+            cancelled.start();
+            progress->cancel();
+        }
+    });
+    user.start(10);
+    ExportImageToClipboard(nullptr, doc);
+    ASSERT_TRUE(cancelled.isValid()) << "no progress window";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    ASSERT_TRUE(PicturesArrive());
+    EXPECT_LT(cancelled.elapsed(), PictureHelpers::BudgetMilliseconds() / 2);
+    // Stopped, not given up.
+    EXPECT_FALSE(image.ImagePicture().IsNull());
 }
 
 TEST(ImageExport, FormatFollowsTheFilterWhichIsRemembered)
@@ -100,16 +145,18 @@ TEST(ImageExport, AFailureIsShownAndReplacesNothing)
 {
     MainDoc doc;
     ModalUser user;
-    doc.CurrentPage().objects = {MakeBox(kHuge)};
     QGuiApplication::clipboard()->setText("kept");
-    user.Press(QMessageBox::Ok);
-    ExportImageToClipboard(nullptr, doc);
-    EXPECT_EQ(user.messages.last(), "Export fail.\nThe picture is too large.");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    for (const QRectF& huge : {kHuge, kPastDecodeBound}) {
+        doc.CurrentPage().objects = {MakeBox(huge)};
+        user.Press(QMessageBox::Ok);
+        ExportImageToClipboard(nullptr, doc);
+        EXPECT_EQ(user.messages.last(), "Export fail.\nThe picture is too large.");
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    }
 
     const QString path = MakeFile("a.bmp", "old");
     const FileSizeLimit fullDisk(2000);
-    for (const QRectF& rect : {kHuge, QRectF(0, 0, 100, 100)}) {
+    for (const QRectF& rect : {kHuge, kPastDecodeBound, QRectF(0, 0, 100, 100)}) {
         doc.CurrentPage().objects = {MakeBox(rect)};
         user.ChooseFile(TempPath("a")).Press(QMessageBox::Ok).Press(QMessageBox::Ok);
         ExportCurrentPageToImage(nullptr, doc);

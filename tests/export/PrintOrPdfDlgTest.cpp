@@ -62,6 +62,30 @@ TEST(PrintOrPdfDlg, PreviewFollowsTheOptions)
     EXPECT_EQ(Counter(dialog), "1/0");
 }
 
+// The dialog does not wait for the pictures of its preview.
+TEST(PrintOrPdfDlg, ThePreviewShowsEachPictureAsItArrives)
+{
+    MainDoc doc;
+    const ObjectPtr object = CreateObject(KindId::Image, {0, 0});
+    auto& image = dynamic_cast<A_Image&>(*object);
+    image.imageFile = MakeFile("photo.png", RgbPngBytes(Qt::red, {3000, 2000}));
+    image.LoadPicture();
+    object->SetRect({0, 0, 300, 200});
+    doc.CurrentPage().objects = {object};
+    const PrintOrPdfDlg dialog(true, doc, nullptr);
+    const auto hasRed = [&] {
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            const QImage shown = label->pixmap().toImage();
+            if (!shown.isNull() && shown.pixelColor(shown.rect().center()) == Qt::red)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(hasRed());
+    ASSERT_TRUE(PicturesArrive());
+    EXPECT_TRUE(hasRed());
+}
+
 TEST(PrintOrPdfDlg, WritesThePdfAndRemembersTheOptions)
 {
     MainDoc doc;

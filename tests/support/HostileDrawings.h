@@ -99,6 +99,14 @@ inline QByteArray Zigzag(const QByteArray& head, const QByteArray& tail)
     return RepeatedDrawing(head + "<polyline points='", "0,0 0.01,0.01 ", 200'000, "0,0'" + tail);
 }
 
+/// A path of 400,000 points inside one pixel, stroked 5,000 wide, whose stroke takes far past a helper's
+/// budget.
+inline QByteArray StrokedSpeck()
+{
+    return RepeatedDrawing("<path fill='none' stroke='black' stroke-width='5000' d='M5,5 ",
+                           "l0.01,0.01 l-0.01,-0.01 ", 200'000, "'/>");
+}
+
 inline QList<DrawingMaker> SlowDrawings()
 {
     // Besides the root and the elements that they use, as many as a drawing may hold.
@@ -124,11 +132,7 @@ inline QList<DrawingMaker> SlowDrawings()
          }},
         {"50,000 texts of 5 glyphs, each covering the picture",
          [] { return RepeatedDrawing({}, "<text y='10' font-size='14'>MMMMM</text>", 50'000, {}); }},
-        {"a path of 400,000 points inside one pixel, stroked 5,000 wide",
-         [] {
-             return RepeatedDrawing("<path fill='none' stroke='black' stroke-width='5000' d='M5,5 ",
-                                    "l0.01,0.01 l-0.01,-0.01 ", 200'000, "'/>");
-         }},
+        {"a path of 400,000 points inside one pixel, stroked 5,000 wide", StrokedSpeck},
         {"a polyline of 400,000 points with round joins, stroked 5,000 wide",
          [] { return Zigzag({}, " stroke='black' stroke-width='5000' stroke-linejoin='round'/>"); }},
         {"a use whose href comes before its transform (scale 1000) of a zigzag of 400,000 edges",

@@ -4,6 +4,7 @@
 #include "base/Folders.h"
 #include "base/Identity.h"
 #include "base/Lang.h"
+#include "export/AwaitPictures.h"
 #include "storage/Templates.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/ProgressWindow.h"
@@ -190,8 +191,11 @@ void FileCommands::slot_SaveAsTemplates()
         && !Confirm(&m_window, Lang::Get(Lang::MessageBox, "Template exists."),
                     Lang::Get(Lang::MessageBox, "Do you want to save this template?")))
         return;
+    const QString label = Lang::Get(Lang::MessageBox, "Save");
+    if (!AwaitPictures(&m_window, label, [this] { TemplateCard(m_doc.CurrentPage()); }))
+        return;
     const auto write = std::bind_front(WriteTemplate, std::cref(m_doc), g_DocumentsDir, title);
-    if (Succeeded(&m_window, WithProgress(m_window, Lang::Get(Lang::MessageBox, "Save"), write)))
+    if (Succeeded(&m_window, WithProgress(m_window, label, write)))
         emit signal_TemplateSaved();
 }
 

@@ -11,7 +11,20 @@ PageCommands::PageCommands(const Workspace& workspace) : CommandFamily(workspace
 {
     connect(&m_view, &MainView::signal_PrevPage, m_actions.act_PrevPage, &QAction::trigger);
     connect(&m_view, &MainView::signal_NextPage, m_actions.act_NextPage, &QAction::trigger);
-    connect(&m_doc, &MainDoc::signal_PagesChanged, this, [this] { m_doc.UpdateProperty(); });
+    connect(&m_doc, &MainDoc::signal_PagesChanged, this, [this] {
+        m_doc.UpdateProperty();
+        FollowShownPage();
+    });
+    m_shownPageId = m_doc.CurrentPage().pageId;
+}
+
+void PageCommands::FollowShownPage()
+{
+    const int shown = m_doc.CurrentPage().pageId;
+    // A page that was closed has stopped its pictures already. Its renderings stay for a return.
+    if (const MainPage* left = m_doc.PageById(std::exchange(m_shownPageId, shown));
+        left && shown != left->pageId)
+        MainDoc::StopPictures(*left, true);
 }
 
 void PageCommands::slot_New()

@@ -20,6 +20,10 @@ public:
 
 private:
     void TurnBy(int pages);
+    /// Stops the decodes of the page left, so that the shown page's pictures come first.
+    void FollowShownPage();
+
+    int m_shownPageId = 0;
 };
 
 } // namespace kanvix

@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <mutex>
 
 namespace kanvix {
@@ -403,10 +404,16 @@ Picture Picture::Grayed() const
     return gray;
 }
 
-void Picture::StopDecoding() const
+void Picture::StopDecoding(bool keepRenderings) const
 {
-    if (m_data && !m_data->file.isEmpty())
+    if (!m_data || m_data->file.isEmpty())
+        return;
+    if (keepRenderings) {
+        PictureStore::Instance().Stop(m_data->serial);
+        PictureStore::Instance().Stop(m_data->vectorSerial);
+    } else {
         m_data->StopDecoding();
+    }
 }
 
 std::optional<bool> Picture::DrawsAsVectors(const QSize& fallback) const
@@ -549,6 +556,16 @@ WaitForPictures::WaitForPictures()
 WaitForPictures::~WaitForPictures()
 {
     --g_PictureWaits;
+}
+
+// Far enough below zero that the WaitForPictures within do not lift it.
+QueuePictures::QueuePictures() : m_waits(std::exchange(g_PictureWaits, std::numeric_limits<int>::min() / 2))
+{
+}
+
+QueuePictures::~QueuePictures()
+{
+    g_PictureWaits = m_waits;
 }
 
 namespace {

@@ -48,8 +48,9 @@ public:
     Picture Grayed() const;
 
     /// Stops the decodes of a file's picture and lets its renderings go, for a picture that is no longer
-    /// shown: it is decoded again when it is drawn again.
-    void StopDecoding() const;
+    /// shown: it is decoded again when it is drawn again. Where they are kept, for a picture that may soon
+    /// show again, only the decodes stop.
+    void StopDecoding(bool keepRenderings = false) const;
 
     /// Takes the natural size that a picture of a file of the same bytes has learned, where this one's head
     /// does not tell it: a copy of a checked file then need not be decoded to be sized.
@@ -81,6 +82,21 @@ public:
     ~WaitForPictures();
     WaitForPictures(const WaitForPictures&) = delete;
     WaitForPictures& operator=(const WaitForPictures&) = delete;
+};
+
+/// While one lives, the pictures drawn on its thread wait for nothing, even under a WaitForPictures: each
+/// asks for its decode at the size drawn. What an output paints first, to have its pictures decoded while the
+/// window answers.
+class QueuePictures
+{
+public:
+    QueuePictures();
+    ~QueuePictures();
+    QueuePictures(const QueuePictures&) = delete;
+    QueuePictures& operator=(const QueuePictures&) = delete;
+
+private:
+    int m_waits;
 };
 
 /// Decodes a picture in a helper, shrunk to fit the size when one is given and it is larger. Null for a

@@ -24,8 +24,9 @@ constexpr quint32 kRequestMagic = 0x4b505131; // "KPQ1"
 constexpr quint32 kBegunMark = 0x4b504231; // "KPB1"
 constexpr qint64 kBoundBytes = qint64(kMaxPictureMegabytes) << 20;
 constexpr qint64 kMaxPathBytes = 64 << 10;
-// Idle helpers kept for the next requests: as many as decode at once, and one for a dialog's preview.
-constexpr int kIdleHelpers = 4;
+// Idle helpers kept for the next requests: as many as decode at once at most, and one for a dialog's preview.
+// An idle helper holds a few MiB of its own.
+constexpr int kIdleHelpers = 9;
 // What a helper may take besides the request's own cost and bytes: the decoder's tables, fonts.
 constexpr qint64 kSlackBytes = qint64(48) << 20;
 // Longer than any side that a decoder takes.

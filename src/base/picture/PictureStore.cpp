@@ -4,12 +4,20 @@
 #include "base/picture/PictureHelper.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 namespace kanvix {
 namespace {
 
-// Decodes of small pictures overlap; the bound on bytes keeps large ones apart.
-constexpr int kDecodeThreads = 3;
+// Decodes of small pictures overlap on half the cores, leaving the rest to the window and the system; the
+// bound on bytes keeps large ones apart. As many helpers wait idle (kIdleHelpers).
+constexpr int kLeastDecodeThreads = 3;
+constexpr int kMostDecodeThreads = 8;
+
+int DecodeThreads()
+{
+    return std::clamp(QThread::idealThreadCount() / 2, kLeastDecodeThreads, kMostDecodeThreads);
+}
 constexpr qint64 kRenderedBytes = qint64(kMaxRenderedPictureMegabytes) << 20;
 constexpr qint64 kDecodingBytes = qint64(kMaxDecodingMegabytes) << 20;
 
@@ -18,11 +26,27 @@ bool Covers(const QSize& size, const QSize& wanted)
     return size.width() >= wanted.width() && size.height() >= wanted.height();
 }
 
+// The innermost that lives on this thread.
+thread_local PictureStore::Asked* g_Asked = nullptr;
+
 } // namespace
+
+PictureStore::Asked::Asked() : m_outer(std::exchange(g_Asked, this)) {}
+
+PictureStore::Asked::~Asked()
+{
+    g_Asked = m_outer;
+}
+
+void PictureStore::Asked::StopOwnDecodes() const
+{
+    for (const quint64 picture : m_queued)
+        Instance().Stop(picture);
+}
 
 PictureStore::PictureStore()
 {
-    m_pool.setMaxThreadCount(kDecodeThreads);
+    m_pool.setMaxThreadCount(DecodeThreads());
     // The first picture may be drawn on another thread, but the signal belongs to the GUI thread.
     if (QCoreApplication* application = QCoreApplication::instance()) {
         moveToThread(application->thread());
@@ -111,6 +135,17 @@ void PictureStore::Forget(quint64 picture)
         m_held.erase(it->second);
         it = m_index.erase(it);
     }
+    StopLocked(picture);
+}
+
+void PictureStore::Stop(quint64 picture)
+{
+    const std::lock_guard lock(m_mutex);
+    StopLocked(picture);
+}
+
+void PictureStore::StopLocked(quint64 picture)
+{
     std::erase_if(m_queue, [picture](const Job& job) { return job.picture == picture; });
     const auto [first, last] = m_running.equal_range(picture);
     for (auto running = first; running != last; ++running)
@@ -121,6 +156,8 @@ void PictureStore::Forget(quint64 picture)
 void PictureStore::Request(quint64 picture, const QSize& pixels, const QString& path, const Cost& cost,
                            Decoder decoder)
 {
+    if (g_Asked)
+        g_Asked->m_pictures.insert(picture);
     const std::lock_guard lock(m_mutex);
     const auto [first, last] = m_running.equal_range(picture);
     if (std::any_of(first, last, [&](const auto& running) { return Covers(running.second.pixels, pixels); }))
@@ -132,13 +169,15 @@ void PictureStore::Request(quint64 picture, const QSize& pixels, const QString& 
             return;
         }
     }
-    m_queue.push_back({picture, pixels, path, cost, std::move(decoder)});
+    m_queue.push_back({picture, pixels, path, cost, std::move(decoder), ++m_lastJob});
+    if (g_Asked)
+        g_Asked->m_queued.insert(picture);
     StartJobsLocked();
 }
 
 void PictureStore::StartJobsLocked()
 {
-    while (!m_queue.empty() && m_active < kDecodeThreads) {
+    while (!m_queue.empty() && m_active < m_pool.maxThreadCount()) {
         const qint64 cost = m_queue.front().cost(m_queue.front().pixels);
         if (m_decodingBytes > 0 && m_decodingBytes + cost > kDecodingBytes)
             return;
@@ -147,22 +186,20 @@ void PictureStore::StartJobsLocked()
         Job job = std::move(m_queue.front());
         m_queue.pop_front();
         std::stop_source stop;
-        const quint64 id = ++m_lastJob;
-        m_running.emplace(job.picture, Running{job.pixels, stop, id});
+        m_running.emplace(job.picture, Running{job.pixels, stop, job.id});
         ++m_active;
-        m_pool.start(
-            [this, job = std::move(job), cost, id, stop = stop.get_token()] { Run(job, cost, id, stop); });
+        m_pool.start([this, job = std::move(job), cost, stop = stop.get_token()] { Run(job, cost, stop); });
     }
 }
 
-void PictureStore::Run(const Job& job, qint64 cost, quint64 id, std::stop_token stop)
+void PictureStore::Run(const Job& job, qint64 cost, std::stop_token stop)
 {
     const QImage rendering = job.decoder(job.pixels, stop);
     {
         const std::lock_guard lock(m_mutex);
         const auto [first, last] = m_running.equal_range(job.picture);
         const auto running =
-            std::find_if(first, last, [&](const auto& entry) { return entry.second.id == id; });
+            std::find_if(first, last, [&](const auto& entry) { return entry.second.id == job.id; });
         // Forget() may have come meanwhile: then the picture is gone, and no one is waiting for it.
         const bool forgotten = running == last;
         if (!forgotten)
@@ -238,6 +275,14 @@ bool PictureStore::IsBusy() const
 {
     const std::lock_guard lock(m_mutex);
     return !m_queue.empty() || m_active > 0;
+}
+
+int PictureStore::Pending(const std::set<quint64>& pictures) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto asked = [&](quint64 picture) { return pictures.contains(picture); };
+    return int(std::ranges::count_if(m_queue, asked, &Job::picture)
+               + std::ranges::count_if(m_running, [&](const auto& entry) { return asked(entry.first); }));
 }
 
 } // namespace kanvix

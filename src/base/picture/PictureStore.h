@@ -10,6 +10,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
 #include <stop_token>
 
 namespace kanvix {
@@ -38,6 +39,8 @@ public:
     void Keep(quint64 picture, const QImage& rendering);
     /// Drops whatever is held or queued for the picture, and stops its decodes.
     void Forget(quint64 picture);
+    /// Drops what is queued for the picture and stops its decodes, but keeps its renderings.
+    void Stop(quint64 picture);
 
     /// Queues a decode unless one of the picture to at least that size is queued or running. The path is
     /// what signal_Ready() tells.
@@ -55,6 +58,30 @@ public:
     qint64 TakePeakDecodingBytes();
     /// Whether a decode is queued or running, or stopping.
     bool IsBusy() const;
+    /// The decodes of the pictures that are still queued or running.
+    int Pending(const std::set<quint64>& pictures) const;
+
+    /// While one lives, the pictures whose decodes its thread asks for are noted: what an output waits for.
+    class Asked
+    {
+    public:
+        Asked();
+        ~Asked();
+        Asked(const Asked&) = delete;
+        Asked& operator=(const Asked&) = delete;
+
+        const std::set<quint64>& Pictures() const { return m_pictures; }
+        /// Stops the decodes that were queued for these pictures alone, which no one waits for once the
+        /// output is cancelled.
+        void StopOwnDecodes() const;
+
+    private:
+        friend class PictureStore;
+
+        std::set<quint64> m_pictures;
+        std::set<quint64> m_queued;
+        Asked* m_outer;
+    };
 
 signals:
     /// A decode of a picture of the file has ended, in a rendering or in failure. Arrives on the GUI thread.
@@ -68,6 +95,7 @@ private:
         QString path;
         Cost cost;
         Decoder decoder;
+        quint64 id;
     };
     struct Held
     {
@@ -86,7 +114,8 @@ private:
     }
     void KeepLocked(quint64 picture, const QImage& rendering);
     void StartJobsLocked();
-    void Run(const Job& job, qint64 cost, quint64 id, std::stop_token stop);
+    void Run(const Job& job, qint64 cost, std::stop_token stop);
+    void StopLocked(quint64 picture);
     void Reserve(std::unique_lock<std::mutex>& lock, qint64 cost);
     void ReleaseLocked(qint64 cost);
 

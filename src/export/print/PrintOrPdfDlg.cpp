@@ -3,7 +3,9 @@
 #include "base/Folders.h"
 #include "base/Lang.h"
 #include "base/picture/Picture.h"
+#include "base/picture/PictureStore.h"
 #include "dialogs/ListWidgetDelegate.h"
+#include "export/AwaitPictures.h"
 #include "export/ExportMessages.h"
 #include "export/print/ArrangementPanel.h"
 #include "export/print/Printer.h"
@@ -44,6 +46,8 @@ PrintOrPdfDlg::PrintOrPdfDlg(bool pdf, const MainDoc& doc, QWidget* parent)
 
     m_printWhatList->setCurrentRow(options.printWhat);
     connect(m_printWhatList, &QListWidget::currentRowChanged, this, &PrintOrPdfDlg::slot_ChangePage);
+    // The preview shows each picture as its decode arrives.
+    connect(&PictureStore::Instance(), &PictureStore::signal_Ready, this, &PrintOrPdfDlg::slot_DrawPixmap);
     slot_ChangePage();
 }
 
@@ -154,16 +158,22 @@ bool PrintOrPdfDlg::ExportPdf()
     if (path.isEmpty())
         return false;
     SetLastDir(path, false);
+    const SheetRenderer sheets = Sheets();
+    if (!AwaitPictures(this, windowTitle(), [&] { PrepareSheets(sheets); }))
+        return false;
     const WaitCursor wait;
-    const Status written = WritePdf(Sheets(), path);
+    const Status written = WritePdf(sheets, path);
     ShowExportResult(this, path, written ? QStringList() : QStringList(written.Error()));
     return bool(written);
 }
 
 bool PrintOrPdfDlg::Print()
 {
+    const SheetRenderer sheets = Sheets();
+    if (!AwaitPictures(this, windowTitle(), [&] { PrepareSheets(sheets); }))
+        return false;
     const WaitCursor wait;
-    const Status printed = PrintSheets(Sheets(), m_printerPanel->Device(), m_printerPanel->GetCopies());
+    const Status printed = PrintSheets(sheets, m_printerPanel->Device(), m_printerPanel->GetCopies());
     if (!printed)
         ShowExportFailure(this, {printed.Error()});
     return bool(printed);

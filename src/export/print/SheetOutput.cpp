@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Identity.h"
 #include "base/Lang.h"
+#include "base/picture/Picture.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -12,9 +13,18 @@
 namespace kanvix {
 namespace {
 
+// Takes what is written and keeps none of it.
+class DiscardDevice final : public QIODevice
+{
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 length) override { return length; }
+};
+
 // The origin is the corner of the printable area on the device, in page units.
 bool PaintSheets(const SheetRenderer& sheets, QPagedPaintDevice& device, const QPointF& origin, int copies)
 {
+    const WaitForPictures decoded;
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -59,6 +69,16 @@ Status WritePdf(const SheetRenderer& sheets, const QString& path)
         writer.setPageLayout({paper.pageSize, paper.orientation, {}});
         return PaintSheets(sheets, writer, paper.PrintableRect().topLeft(), 1);
     });
+}
+
+void PrepareSheets(const SheetRenderer& sheets)
+{
+    DiscardDevice discarded;
+    discarded.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&discarded);
+    writer.setResolution(CaptionDpi());
+    writer.setPageLayout({sheets.SheetPaper().pageSize, sheets.SheetPaper().orientation, {}});
+    PaintSheets(sheets, writer, sheets.SheetPaper().PrintableRect().topLeft(), 1);
 }
 
 Status PrintSheets(const SheetRenderer& sheets, QPrinter& printer, int copies)

@@ -1,6 +1,5 @@
 #include "export/print/SheetRenderer.h"
 
-#include "base/picture/Picture.h"
 #include "export/ImageExport.h"
 #include "model/Caption.h"
 #include "model/PagePainter.h"
@@ -127,7 +126,6 @@ void SheetRenderer::DrawPageCell(QPainter& painter, const QRectF& cell, int numb
     QRectF pageBox = cell;
     if (titled)
         pageBox.setBottom(box.bottom() - metrics.height());
-    const WaitForPictures decoded;
     if (page)
         RenderFitted(painter, pageBox, page->objects, ImageExport::ContentRect(page->objects));
     if (m_options.pageBorders)

@@ -1,6 +1,7 @@
 #include "base/picture/PictureHelper.h"
 
 #include "base/picture/Picture.h"
+#include "base/picture/PictureStore.h"
 #include "support/HostileDrawings.h"
 #include "support/HostileFiles.h"
 #include "support/Processes.h"
@@ -9,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -440,4 +442,48 @@ TEST(PictureHelpers, ADrawingIsNotRenderedAtASideLongerThanTheProgramDraws)
     EXPECT_TRUE(answer.image.isNull());
     request.pixels = {5, 16384};
     EXPECT_EQ(AnswerPictureRequest(request).image.size(), request.pixels);
+}
+
+// An output's first pass asks for the decodes of its pictures without waiting, even under a wait, and waits
+// for those alone; a picture of a page left stops its decode but keeps what it holds.
+TEST(Picture, AQueuingPassAsksWithoutWaitingAndAStopKeepsTheRenderings)
+{
+    PictureStore& store = PictureStore::Instance();
+    const Picture fine(MakeFile("fine.png", RgbPngBytes(Qt::red, {1200, 600})));
+    const Picture costly(CostlyDrawing());
+    QImage device(600, 600, QImage::Format_RGB32);
+    QPainter painter(&device);
+    EXPECT_FALSE(costly.Draw(painter, QRectF(0, 0, 600, 600)));
+    const PictureStore::Asked asked;
+    {
+        const WaitForPictures wait;
+        const QueuePictures queue;
+        EXPECT_FALSE(fine.Draw(painter, QRectF(0, 0, 120, 60)));
+    }
+    EXPECT_EQ(asked.Pictures().size(), 1u);
+    QElapsedTimer timer;
+    timer.start();
+    while (store.Pending(asked.Pictures()) > 0 && timer.elapsed() < kHangMs) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(store.Pending(asked.Pictures()), 0);
+    EXPECT_TRUE(store.IsBusy()) << "the costly drawing, which the pass did not ask for";
+
+    timer.start();
+    costly.StopDecoding(true);
+    ASSERT_TRUE(PicturesArrive());
+    EXPECT_LT(timer.elapsed(), AtOnce());
+    // Stopped, not given up.
+    EXPECT_FALSE(costly.IsNull());
+
+    const qint64 held = store.HeldBytes();
+    fine.StopDecoding(true);
+    EXPECT_EQ(store.HeldBytes(), held);
+    {
+        const WaitForPictures wait;
+        EXPECT_TRUE(fine.Draw(painter, QRectF(0, 0, 120, 60)));
+    }
+    fine.StopDecoding();
+    EXPECT_LT(store.HeldBytes(), held);
 }
