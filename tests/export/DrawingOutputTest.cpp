@@ -1,5 +1,7 @@
+#include "base/picture/PictureStore.h"
 #include "base/picture/VectorOutputs.h"
 #include "elements/Factory.h"
+#include "export/AwaitPictures.h"
 #include "export/ImageExport.h"
 #include "export/Svg.h"
 #include "export/print/SheetOutput.h"
@@ -63,6 +65,21 @@ TEST(DrawingOutputs, GoAsVectorsOrAsTheirRenderingWithinTheBudget)
         const ObjectPtr& element = doc.CurrentObjects().front();
         EXPECT_FALSE(dynamic_cast<const A_Image&>(*element).ImagePicture().IsNull()) << "shown, not crossed";
     }
+}
+
+// The rendering that stands in for a drawing too costly as vectors is waited for with its check, so that the
+// output itself decodes nothing on the window's thread.
+TEST(DrawingOutputs, AnOutputWaitsForTheRenderingThatStandsInForTheVectors)
+{
+    MainDoc doc;
+    ASSERT_TRUE(OpenPackage(doc,
+                            QString(KANVIX_HOSTILE_DIR)
+                                + "/vector-drawing-of-a-radial-gradient-repeating-every-1e-7.kanvix",
+                            false)
+                    .read);
+    const SheetRenderer sheets{doc, {}, {}};
+    ASSERT_TRUE(AwaitPictures(nullptr, "PDF", [&] { PrepareSheets(sheets); }));
+    EXPECT_FALSE(PictureStore::Instance().IsBusy());
 }
 
 } // namespace kanvix::test

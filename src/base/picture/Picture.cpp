@@ -450,6 +450,8 @@ std::optional<bool> Picture::DrawsAsVectors(const QSize& fallback) const
         store.Request(
             m_data->vectorSerial, kVectorCheckPixels, m_data->file,
             [](const QSize&) { return VectorCheckCost(); }, check);
+        // The rendering that a failed check queues before it ends is waited for too.
+        PictureStore::Note(m_data->serial);
         return std::nullopt;
     }
     store.DecodeNow(m_data->vectorSerial, kVectorCheckPixels, VectorCheckCost(), check);

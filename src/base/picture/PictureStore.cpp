@@ -156,8 +156,7 @@ void PictureStore::StopLocked(quint64 picture)
 void PictureStore::Request(quint64 picture, const QSize& pixels, const QString& path, const Cost& cost,
                            Decoder decoder)
 {
-    if (g_Asked)
-        g_Asked->m_pictures.insert(picture);
+    Note(picture);
     const std::lock_guard lock(m_mutex);
     const auto [first, last] = m_running.equal_range(picture);
     if (std::any_of(first, last, [&](const auto& running) { return Covers(running.second.pixels, pixels); }))
@@ -275,6 +274,12 @@ bool PictureStore::IsBusy() const
 {
     const std::lock_guard lock(m_mutex);
     return !m_queue.empty() || m_active > 0;
+}
+
+void PictureStore::Note(quint64 picture)
+{
+    if (g_Asked)
+        g_Asked->m_pictures.insert(picture);
 }
 
 int PictureStore::Pending(const std::set<quint64>& pictures) const

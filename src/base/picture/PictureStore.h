@@ -60,6 +60,9 @@ public:
     bool IsBusy() const;
     /// The decodes of the pictures that are still queued or running.
     int Pending(const std::set<quint64>& pictures) const;
+    /// Counts the picture among those that the output being prepared on this thread waits for, though its
+    /// decode is queued only later, by another decode.
+    static void Note(quint64 picture);
 
     /// While one lives, the pictures whose decodes its thread asks for are noted: what an output waits for.
     class Asked
