@@ -46,6 +46,8 @@ void PictureStore::Asked::StopOwnDecodes() const
 
 PictureStore::PictureStore()
 {
+    // Made first, the helpers end after the store, whose end stops them.
+    PictureHelpers::Instance();
     m_pool.setMaxThreadCount(DecodeThreads());
     // The first picture may be drawn on another thread, but the signal belongs to the GUI thread.
     if (QCoreApplication* application = QCoreApplication::instance()) {
