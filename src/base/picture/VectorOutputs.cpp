@@ -1,5 +1,6 @@
 #include "base/picture/VectorOutputs.h"
 
+#include "base/CountingDevice.h"
 #include "base/picture/Drawing.h"
 
 #include <QPainter>
@@ -10,32 +11,7 @@
 namespace kanvix {
 namespace {
 
-// Counts what an output writes and takes no more than the bound: the writers go on drawing regardless, and
-// the budget ends a helper that spends too long on it.
-class CountingDevice final : public QIODevice
-{
-public:
-    CountingDevice() { open(QIODevice::WriteOnly); }
-
-    bool IsOver() const { return m_over; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char*, qint64 length) override
-    {
-        if (m_over || m_written + length > kMaxDrawingOutputBytes) {
-            m_over = true;
-            return -1;
-        }
-        m_written += length;
-        return length;
-    }
-
-private:
-    qint64 m_written = 0;
-    bool m_over = false;
-};
-
+// The writers go on drawing past the bound; the budget ends a helper that spends too long on it.
 bool Draw(QSvgRenderer& drawing, QPaintDevice& output, const CountingDevice& counted)
 {
     QPainter painter;
@@ -53,7 +29,7 @@ bool DrawsWithinVectorOutputs(QSvgRenderer& drawing)
     // does with its shape.
     const QSize size = drawing.defaultSize();
     {
-        CountingDevice counted;
+        CountingDevice counted(kMaxDrawingOutputBytes);
         QPdfWriter pdf(&counted);
         const QSizeF page = QSizeF(size)
                                 .scaled(QPageSize(QPageSize::A4).size(QPageSize::Point), Qt::KeepAspectRatio)
@@ -63,7 +39,7 @@ bool DrawsWithinVectorOutputs(QSvgRenderer& drawing)
         if (!Draw(drawing, pdf, counted))
             return false;
     }
-    CountingDevice counted;
+    CountingDevice counted(kMaxDrawingOutputBytes);
     QSvgGenerator svg;
     svg.setOutputDevice(&counted);
     svg.setSize(size);

@@ -1,5 +1,6 @@
 #include "export/print/SheetOutput.h"
 
+#include "base/CountingDevice.h"
 #include "base/Files.h"
 #include "base/Identity.h"
 #include "base/Lang.h"
@@ -12,14 +13,6 @@
 
 namespace kanvix {
 namespace {
-
-// Takes what is written and keeps none of it.
-class DiscardDevice final : public QIODevice
-{
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char*, qint64 length) override { return length; }
-};
 
 // The origin is the corner of the printable area on the device, in page units.
 bool PaintSheets(const SheetRenderer& sheets, QPagedPaintDevice& device, const QPointF& origin, int copies)
@@ -73,8 +66,7 @@ Status WritePdf(const SheetRenderer& sheets, const QString& path)
 
 void PrepareSheets(const SheetRenderer& sheets)
 {
-    DiscardDevice discarded;
-    discarded.open(QIODevice::WriteOnly);
+    CountingDevice discarded;
     QPdfWriter writer(&discarded);
     writer.setResolution(CaptionDpi());
     writer.setPageLayout({sheets.SheetPaper().pageSize, sheets.SheetPaper().orientation, {}});
