@@ -46,6 +46,12 @@ inline Status CannotFind(const QString& file)
     return Status::Failure(QString("Cannot find file %1").arg(file));
 }
 
+/// Of a path that names a folder, a pipe, a device or a link to one.
+inline Status NotAFile(const QString& path)
+{
+    return Status::Failure(QString("%1 is not a file").arg(path));
+}
+
 inline Status CannotRead(const QString& file, const QString& reason)
 {
     return Status::Failure(QString("Cannot read file %1:\n%2").arg(file, reason));

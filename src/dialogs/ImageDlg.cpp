@@ -167,12 +167,13 @@ std::optional<Result<QImage>> ImageDlg::Fetch(const QUrl& url)
 
     std::optional<Result<QImage>> picture;
     const HttpImage download(url, m_timeout, HttpImage::kMaxPictureBytes);
-    // The decode waits for its picture helper off the window's thread, which keeps answering meanwhile.
+    // The decode waits for its picture helper off the window's thread, which keeps answering meanwhile; a
+    // cancel stops it.
     std::jthread decoding;
     connect(&download, &HttpImage::signal_Finished, &progress, [&] {
         progress.setValue(Received);
-        decoding = std::jthread([&, data = download.Data()] {
-            picture = HttpImage::Decode(data);
+        decoding = std::jthread([&, data = download.Data()](std::stop_token stop) {
+            picture = HttpImage::Decode(data, stop);
             QMetaObject::invokeMethod(
                 &progress, [&] { progress.accept(); }, Qt::QueuedConnection);
         });

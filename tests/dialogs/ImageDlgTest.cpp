@@ -1,6 +1,7 @@
 #include "dialogs/ImageDlg.h"
 
 #include "base/Globals.h"
+#include "base/picture/PictureHelper.h"
 #include "dialogs/Controls.h"
 #include "support/HostileFiles.h"
 #include "support/HttpServer.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMovie>
 #include <QProgressDialog>
 #include <QSpinBox>
@@ -374,6 +376,30 @@ TEST_F(WebSearch, AFailedDownloadIsReportedAndLeavesTheDialogOpen)
     ServePictures({"/a.png"});
     QDir(g_UnzipDir).removeRecursively();
     EXPECT_TRUE(FailureOfOk().contains("Cannot write file openclipart.png:\n"));
+}
+
+// A cancel ends the wait for a downloaded picture's decode too, which would otherwise last the helper's
+// whole budget.
+TEST_F(WebSearch, ACancelDuringTheDecodeEndsItAtOnce)
+{
+    Choose("/a.png");
+    // Rendered at its natural size, far past the budget.
+    server.Serve("/a.png",
+                 {Gzipped(Repeated({}, "<svg xmlns='http://www.w3.org/2000/svg' width='600' height='600'>",
+                                   "<rect width='600' height='600' fill='red' fill-opacity='0.5'/>", 99'990,
+                                   "</svg>"))});
+    QElapsedTimer cancelled;
+    QTimer::singleShot(0, &dialog, [&] {
+        const auto& progress = Shown<QProgressDialog>(dialog);
+        // Received: the decode has begun.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return progress.value() == 2; }, kHangMs));
+        cancelled.start();
+        ButtonOf(progress, "Cancel").click();
+    });
+    ButtonOf(dialog, "OK").click();
+    EXPECT_LT(cancelled.elapsed(), PictureHelpers::BudgetMilliseconds() / 4);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Path(), "");
 }
 
 TEST_F(WebSearch, ACancelledDownloadLeavesTheDialogOpen)

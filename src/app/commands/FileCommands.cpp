@@ -93,8 +93,7 @@ bool FileCommands::IsThere(const QString& path)
     const QFileInfo file(path);
     if (file.isFile())
         return true;
-    ShowFileError(&m_window,
-                  file.exists() ? QString("%1 is not a file").arg(path) : CannotFind(path).Error());
+    ShowFileError(&m_window, (file.exists() ? NotAFile(path) : CannotFind(path)).Error());
     return false;
 }
 

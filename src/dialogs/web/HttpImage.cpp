@@ -52,14 +52,14 @@ void HttpImage::Finish(const Result<QByteArray>& data)
         Qt::QueuedConnection);
 }
 
-Result<QImage> HttpImage::Decode(const Result<QByteArray>& data)
+Result<QImage> HttpImage::Decode(const Result<QByteArray>& data, std::stop_token stop)
 {
     if (!data)
         return Status::Failure(data.Error());
     QBuffer buffer;
     buffer.setData(*data);
     buffer.open(QIODevice::ReadOnly);
-    if (const QImage image = ReadImage(buffer); !image.isNull())
+    if (const QImage image = ReadImage(buffer, {}, stop); !image.isNull())
         return image;
     return Status::Failure(CannotDecodeMessage());
 }

@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 
 #include <chrono>
+#include <stop_token>
 
 namespace kanvix {
 
@@ -38,8 +39,8 @@ public:
     /// Once finished: the bound that the reply met, if any.
     ReplyFault Fault() const { return m_fault; }
 
-    /// For any thread. The picture is decoded by a helper.
-    static Result<QImage> Decode(const Result<QByteArray>& data);
+    /// For any thread. The picture is decoded by a helper, which the stop ends.
+    static Result<QImage> Decode(const Result<QByteArray>& data, std::stop_token stop = {});
 
 signals:
     /// Once, on success and failure alike, and never before the event loop runs. A receiver may delete the

@@ -225,8 +225,8 @@ void PropertySection::OnLanguage(LangText text, const std::function<void(const Q
 QToolButton* PropertySection::NewButton()
 {
     auto* button = new QToolButton(this);
-    button->setFocusPolicy(
-        Qt::StrongFocus); // A click gives it the keys, as it gives them to the other controls.
+    // A click gives it the keys, as it gives them to the other controls.
+    button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
 
