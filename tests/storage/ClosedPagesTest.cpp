@@ -22,6 +22,9 @@ TEST(ClosedPages, StopTheDecodesOfTheirPicturesAtOnce)
     const auto paint = [&] {
         QImage view(800, 600, QImage::Format_RGB32);
         QPainter painter(&view);
+        // At 600 x 600 pixels the render is far past the budget, also under the sanitizers, which slow only
+        // the program's own code and not Qt's renderer.
+        painter.scale(4, 4);
         RenderPage(painter, doc.CurrentPage());
     };
     paint();
